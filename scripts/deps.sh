@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for building ("build"),
+# or for building and testing ("test").
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libgl-dev fonts-nanum)
+if [ "${1:-build}" = test ]; then
+  packages+=(googletest libgtest-dev xvfb openbox xdotool x11-utils util-linux)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
