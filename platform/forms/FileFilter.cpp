@@ -1,0 +1,41 @@
+#include "FileFilter.h"
+
+#include "platform/runtime/RuntimeError.h"
+
+namespace forms {
+
+namespace {
+
+std::vector<std::string> splitAtBars(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (auto bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
+        parts.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::vector<FileFilter> FileFilter::parseList(const std::string& filter, const std::string& owner) {
+    std::vector<FileFilter> entries;
+    if (filter.empty())
+        return entries;
+    const std::vector<std::string> parts = splitAtBars(filter);
+    if (parts.size() % 2 != 0)
+        throw runtime::RuntimeError(
+            runtime::kInvalidProcedureCall,
+            owner + ": the filter \"" + filter + "\" is not a list of description|pattern pairs");
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
+        if (parts[i + 1].empty())
+            throw runtime::RuntimeError(
+                runtime::kInvalidProcedureCall,
+                owner + ": the filter entry \"" + parts[i] + "\" has an empty pattern");
+        entries.push_back({parts[i], parts[i + 1]});
+    }
+    return entries;
+}
+
+}  // namespace forms

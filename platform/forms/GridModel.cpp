@@ -1,0 +1,162 @@
+#include "GridModel.h"
+
+#include <QTimer>
+
+#include "ColumnCollection.h"
+#include "platform/engine/Recordset.h"
+#include "platform/runtime/DefaultReport.h"
+
+namespace forms {
+
+namespace {
+
+// More rows than any screen shows; beyond it the cache starts afresh.
+constexpr int kCachedRows = 512;
+
+const QChar kRecordSelector(0x25B6);
+
+void cancelPendingEdit(engine::Recordset& recordset) noexcept {
+    try {
+        if (recordset.isEditing())
+            recordset.CancelUpdate();
+    } catch (...) {
+        // A recordset that cannot cancel has no pending edit left to drop.
+    }
+}
+
+}  // namespace
+
+GridModel::GridModel(DataControl& source, const ColumnCollection& columns, QObject* parent)
+    : QAbstractTableModel(parent), m_source(&source), m_columns(columns) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return rowValues(index.row()).value(index.column());
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section == m_markedRow ? QString(kRecordSelector) : QString();
+    if (section >= m_columns.Count())
+        return {};
+    return QString::fromStdString(m_columns.Item(section).Caption());
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() < m_columns.Count() &&
+        !m_columns.Item(index.column()).DataField().empty())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const auto rows = recordset();
+    if (role != Qt::EditRole || !index.isValid() || !rows)
+        return false;
+    const std::string dataField = m_columns.Item(index.column()).DataField();
+    const QString text = value.toString();
+    bool stored = true;
+    try {
+        if (text != storedText(index.row(), dataField)) {
+            if (rows->AbsolutePosition() != index.row())
+                rows->SetAbsolutePosition(index.row());
+            rows->Edit();
+            rows->Fields(dataField).SetValue(engine::Variant(text.toStdString()));
+            rows->Update();
+        }
+    } catch (...) {
+        const runtime::RuntimeError error = runtime::DefaultReport::currentError();
+        cancelPendingEdit(*rows);
+        stored = false;
+        Q_EMIT writeRefused(error.number(), QString::fromStdString(error.text()));
+    }
+    m_cache.remove(index.row());
+    Q_EMIT dataChanged(index, index);
+    return stored;
+}
+
+std::shared_ptr<engine::Recordset> GridModel::recordset() const {
+    return m_source ? m_source->Recordset() : nullptr;
+}
+
+void GridModel::resetRows() {
+    beginResetModel();
+    m_cache.clear();
+    const auto rows = recordset();
+    m_rowCount = rows ? rows->RecordCount() : 0;
+    m_markedRow = -1;
+    endResetModel();
+}
+
+void GridModel::columnInserted(int position) {
+    beginInsertColumns({}, position, position);
+    m_cache.clear();
+    ++m_columnCount;
+    endInsertColumns();
+}
+
+void GridModel::columnRemoved(int position) {
+    beginRemoveColumns({}, position, position);
+    m_cache.clear();
+    --m_columnCount;
+    endRemoveColumns();
+}
+
+void GridModel::columnChanged(int position) {
+    m_cache.clear();
+    Q_EMIT headerDataChanged(Qt::Horizontal, position, position);
+    if (m_rowCount > 0)
+        Q_EMIT dataChanged(index(0, position), index(m_rowCount - 1, position));
+}
+
+void GridModel::markCurrentRow(int row) {
+    const int previous = m_markedRow;
+    if (row == previous)
+        return;
+    m_markedRow = row;
+    for (const int changed : {previous, row})
+        if (changed >= 0 && changed < m_rowCount)
+            Q_EMIT headerDataChanged(Qt::Vertical, changed, changed);
+}
+
+const QStringList& GridModel::rowValues(int row) const {
+    if (const auto cached = m_cache.constFind(row); cached != m_cache.constEnd())
+        return *cached;
+    if (m_cache.size() >= kCachedRows)
+        m_cache.clear();
+    if (m_cache.isEmpty())
+        QTimer::singleShot(0, this, [this] { m_cache.clear(); });
+    QStringList values;
+    for (int column = 0; column < m_columnCount; ++column) {
+        try {
+            values.append(storedText(row, m_columns.Item(column).DataField()));
+        } catch (const runtime::RuntimeError&) {
+            // A row that another connection deleted shows empty.
+            values.append(QString());
+        }
+    }
+    ++m_rowsRead;
+    return *m_cache.insert(row, values);
+}
+
+QString GridModel::storedText(int row, const std::string& dataField) const {
+    const auto rows = recordset();
+    if (dataField.empty() || !rows)
+        return {};
+    const engine::Variant value = rows->valueAt(row, dataField);
+    return value.IsNull() ? QString() : QString::fromStdString(value.toText());
+}
+
+}  // namespace forms

@@ -1,0 +1,451 @@
+#include "platform/forms/DBGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "AnsweringSeam.h"
+#include "PathTable.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/GridModel.h"
+#include "platform/runtime/DefaultReport.h"
+#include "support/SqliteFile.h"
+#include "support/TempFolder.h"
+
+using forms::DataControl;
+using forms::DBGrid;
+
+namespace {
+
+const PathTable::Rows kMenu = {{"메모장", "C:\\windows\\notepad.exe"},
+                               {"계산기", "C:\\calc.exe"},
+                               {"그림판", "C:\\paint.exe"}};
+
+// What the editor window does with its grid after each Refresh.
+void setGrid(DBGrid& grid) {
+    const std::int32_t last = grid.Columns().Count() - 1;
+    for (std::int32_t i = 0; i <= last; ++i)
+        grid.Columns().Remove(0);
+    for (std::int32_t i = 0; i <= 1; ++i)
+        grid.Columns().Add(i);
+    grid.Columns().Item(0).SetDataField("pname");
+    grid.Columns().Item(0).SetCaption("프로그램");
+    grid.Columns().Item(0).SetWidth(forms::Twips::perPixelX() * 140.0f);
+    grid.Columns().Item(0).SetVisible(true);
+    grid.Columns().Item(1).SetDataField("pval");
+    grid.Columns().Item(1).SetCaption("실행경로");
+    grid.Columns().Item(1).SetWidth(forms::Twips::perPixelX() * 328.0f);
+    grid.Columns().Item(1).SetVisible(true);
+}
+
+// A window holding a data control and its grid between two buttons, bound to
+// a menu table in a temporary folder.
+class GridTest : public ::testing::Test {
+protected:
+    GridTest() {
+        runtime::DefaultReport::setReporter(
+            [this](const runtime::RuntimeError& error) { reported.push_back(error.number()); });
+    }
+    ~GridTest() override {
+        runtime::DefaultReport::setReporter({});
+        forms::Twips::placeForTesting(std::nullopt);
+    }
+
+    // The window's loading: bind, refresh, rebuild the columns, show.
+    void open(const PathTable::Rows& rows = kMenu) {
+        if (!std::filesystem::exists(file))
+            PathTable::create(file, rows);
+        dbPath->SetDatabaseName(folder.drive("menu.mdb"));
+        dbPath->SetRecordSource("path");
+        dbPath->Refresh();
+        setGrid(*grid);
+        window.resize(640, 400);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        ASSERT_TRUE(grid->hasFocus());
+    }
+
+    forms::GridModel& model() const { return *static_cast<forms::GridModel*>(grid->model()); }
+    QString shown(int row, int column) const {
+        return model().data(model().index(row, column), Qt::DisplayRole).toString();
+    }
+    QString selector(int row) const {
+        return model().headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+    }
+    std::int32_t position() const { return dbPath->Recordset()->AbsolutePosition(); }
+    std::string stored(const char* field, int rowid) const {
+        return PathTable::stored(file, field, rowid);
+    }
+
+    // Keys go where the focus is: the grid, or the cell editor it opened.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // Korean text comes as key events carrying the syllable, as from an input method.
+    static void type(const QString& text) {
+        for (const QChar c : text) {
+            const Qt::Key key = c.unicode() < 0x80 && c.isLetterOrNumber()
+                                    ? Qt::Key(c.toUpper().unicode())
+                                    : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+    void goTo(int row, int column) { grid->setCurrentIndex(model().index(row, column)); }
+    // Selects the cell's text in a newly opened editor, then replaces it.
+    void retype(int row, int column, const QString& text) {
+        goTo(row, column);
+        type(text);
+        QCoreApplication::processEvents();
+    }
+
+    TempFolder folder;
+    const std::string file = folder.host("menu.mdb");
+    AnsweringSeam seam;
+    std::vector<int> reported;
+    QWidget window;
+    QPushButton* before = new QPushButton(QStringLiteral("before"), &window);
+    DataControl* dbPath = new DataControl(&window, "dbPath", {5400, 3600, 2055, 375});
+    DBGrid* grid = new DBGrid(&window, "DBGrid1", {120, 480, 7335, 3125}, *dbPath);
+    QPushButton* after = new QPushButton(QStringLiteral("after"), &window);
+};
+
+struct Rebuild {
+    const char* name;
+    int columnsBefore;
+    float twipsPerPixel;
+};
+
+class GridColumnRebuild : public GridTest, public ::testing::WithParamInterface<Rebuild> {};
+
+TEST_P(GridColumnRebuild, EndsWithTheTwoBoundColumnsAtTheirPixelWidths) {
+    forms::Twips::placeForTesting(GetParam().twipsPerPixel);
+    for (int i = 0; i < GetParam().columnsBefore; ++i)
+        grid->Columns().Add(i).SetCaption("Column" + std::to_string(i));
+
+    open();
+
+    ASSERT_EQ(grid->Columns().Count(), 2);
+    const struct {
+        const char* dataField;
+        const char* caption;
+        int pixels;
+    } expected[] = {{"pname", "프로그램", 140}, {"pval", "실행경로", 328}};
+    for (int column = 0; column < 2; ++column) {
+        SCOPED_TRACE(expected[column].dataField);
+        const forms::Column& shownColumn = grid->Columns().Item(column);
+        EXPECT_EQ(shownColumn.DataField(), expected[column].dataField);
+        EXPECT_EQ(model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QString::fromUtf8(expected[column].caption));
+        EXPECT_FLOAT_EQ(shownColumn.Width(), GetParam().twipsPerPixel * expected[column].pixels);
+        EXPECT_EQ(grid->columnWidth(column), expected[column].pixels);
+        EXPECT_FALSE(grid->isColumnHidden(column));
+    }
+    EXPECT_EQ(shown(0, 0), QStringLiteral("메모장"));
+    EXPECT_EQ(shown(2, 1), QStringLiteral("C:\\paint.exe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, GridColumnRebuild,
+                         ::testing::Values(Rebuild{"NoneAt15", 0, 15.0f},
+                                           Rebuild{"TwoAt15", 2, 15.0f},
+                                           Rebuild{"FiveAt15", 5, 15.0f},
+                                           Rebuild{"TwoAt12", 2, 12.0f}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(GridTest, HiddenColumnIsShownAgainAtItsWidth) {
+    open();
+    grid->Columns().Item(1).SetVisible(false);
+    EXPECT_TRUE(grid->isColumnHidden(1));
+    grid->Columns().Item(1).SetVisible(true);
+    EXPECT_FALSE(grid->isColumnHidden(1));
+    EXPECT_EQ(grid->columnWidth(1), 328);
+}
+
+TEST_F(GridTest, BadColumnSettingsRaiseNamingTheGrid) {
+    open();
+    const struct {
+        const char* name;
+        std::function<void()> setting;
+        int number;
+    } cases[] = {
+        {"RemoveBeyondTheLast", [&] { grid->Columns().Remove(2); }, runtime::kSubscriptOutOfRange},
+        {"AddBeyondTheEnd", [&] { grid->Columns().Add(3); }, runtime::kSubscriptOutOfRange},
+        {"ItemBelowZero", [&] { grid->Columns().Item(-1); }, runtime::kSubscriptOutOfRange},
+        {"UnknownField", [&] { grid->Columns().Item(0).SetDataField("pnam"); },
+         engine::kItemNotFound},
+        {"NegativeWidth", [&] { grid->Columns().Item(0).SetWidth(-1.0f); },
+         runtime::kInvalidProcedureCall},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        try {
+            each.setting();
+            ADD_FAILURE() << "no error";
+        } catch (const runtime::RuntimeError& error) {
+            EXPECT_EQ(error.number(), each.number);
+            EXPECT_NE(error.text().find("DBGrid1"), std::string::npos) << error.text();
+        }
+    }
+    EXPECT_EQ(grid->Columns().Count(), 2);
+    EXPECT_EQ(grid->Columns().Item(0).DataField(), "pname");
+}
+
+TEST_F(GridTest, CellsAndHeaderUseTheMappedKoreanFont) {
+    open();
+    for (QWidget* part :
+         {static_cast<QWidget*>(grid), static_cast<QWidget*>(grid->horizontalHeader())}) {
+        const QFontInfo font(part->font());
+        EXPECT_EQ(font.family(), QStringLiteral("NanumGothicCoding"));
+        EXPECT_DOUBLE_EQ(part->font().pointSizeF(), 9.75);
+    }
+}
+
+TEST_F(GridTest, TypedTextIsStoredWhenTheRowIsLeft) {
+    open();
+    retype(0, 0, QStringLiteral("워드"));
+    EXPECT_EQ(stored("pname", 1), "메모장") << "stored before the cell was left";
+
+    press(Qt::Key_Down);
+
+    EXPECT_EQ(stored("pname", 1), "워드");
+    EXPECT_EQ(stored("pval", 1), "C:\\windows\\notepad.exe");
+    EXPECT_EQ(shown(0, 0), QStringLiteral("워드"));
+    EXPECT_EQ(position(), 1);
+    EXPECT_TRUE(seam.boxes.empty());
+}
+
+TEST_F(GridTest, EmptiedCellStoresEmptyTextNotNull) {
+    open();
+    goTo(1, 1);
+    press(Qt::Key_F2);
+    press(Qt::Key_Backspace);  // the editor opens with its text selected
+    press(Qt::Key_Up);
+
+    const auto row = SqliteFile::query(file, "SELECT pval IS NULL, pval FROM path WHERE rowid = 2");
+    EXPECT_EQ(row, (SqliteFile::Rows{{"0", ""}}));
+}
+
+TEST_F(GridTest, CellLeftUnchangedIsNotWritten) {
+    SqliteFile::exec(file,
+                     "CREATE TABLE path (pno Integer, pname TEXT(20), pval TEXT(80));"
+                     "INSERT INTO path VALUES (1, 'no path', NULL)");
+    open();
+    goTo(0, 1);
+    press(Qt::Key_F2);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(SqliteFile::query(file, "SELECT pval IS NULL FROM path"), (SqliteFile::Rows{{"1"}}));
+}
+
+struct Width {
+    const char* name;
+    int column;
+    QString text;
+    bool stored;
+};
+
+class GridWidth : public GridTest, public ::testing::WithParamInterface<Width> {};
+
+TEST_P(GridWidth, TextWithinTheFieldIsStoredLongerIsRefusedAndTheStoredValueStays) {
+    open();
+    const char* field = GetParam().column == 0 ? "pname" : "pval";
+    const std::string storedBefore = stored(field, 2);
+    const auto commit = [](const QString& text) {
+        type(text);
+        press(Qt::Key_Return);
+        // Return stores the cell from the event loop; a refusal shows in the turn after.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    goTo(1, GetParam().column);
+    commit(GetParam().text);
+
+    if (GetParam().stored) {
+        EXPECT_EQ(stored(field, 2), GetParam().text.toStdString());
+        EXPECT_TRUE(seam.boxes.empty());
+    } else {
+        EXPECT_EQ(stored(field, 2), storedBefore);
+        EXPECT_EQ(shown(1, GetParam().column), QString::fromStdString(storedBefore));
+        ASSERT_EQ(seam.boxes.size(), 1u);
+        EXPECT_NE(seam.boxes[0].text.find("3163"), std::string::npos) << seam.boxes[0].text;
+        EXPECT_NE(seam.boxes[0].text.find(field), std::string::npos) << seam.boxes[0].text;
+        EXPECT_FALSE(dbPath->Recordset()->isEditing());
+        commit(QStringLiteral("ok"));
+        EXPECT_EQ(stored(field, 2), "ok") << "the refused edit left nothing pending";
+    }
+    EXPECT_EQ(position(), 1);
+    EXPECT_TRUE(reported.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GridWidth,
+    ::testing::Values(Width{"Caption20", 0, QString(20, QChar(u'가')), true},
+                      Width{"Caption21", 0, QString(21, QLatin1Char('a')), false},
+                      Width{"Path80", 1, QString(80, QLatin1Char('p')), true},
+                      Width{"Path81", 1, QString(81, QLatin1Char('p')), false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(GridTest, NoRowIsAddedBelowTheLast) {
+    open();
+    goTo(2, 0);
+    press(Qt::Key_Down);
+    press(Qt::Key_PageDown);
+    type(QStringLiteral("x"));
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();  // Return stores the cell from the event loop
+    press(Qt::Key_Down);
+
+    EXPECT_EQ(model().rowCount(), 3);
+    EXPECT_EQ(position(), 2);
+    EXPECT_EQ(SqliteFile::query(file, "SELECT count(*) FROM path"), (SqliteFile::Rows{{"3"}}));
+    EXPECT_EQ(stored("pname", 3), "x") << "the last row itself stays editable";
+}
+
+TEST_F(GridTest, DeleteDeletesNothing) {
+    open();
+    grid->selectRow(1);
+    press(Qt::Key_Delete);
+    // On X11 the key also carries the DEL character as its text.
+    QKeyEvent withText(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(grid, &withText);
+    press(Qt::Key_Down);
+
+    EXPECT_EQ(model().rowCount(), 3);
+    EXPECT_EQ(SqliteFile::query(file, "SELECT pname, pval FROM path ORDER BY rowid"),
+              (SqliteFile::Rows{{"메모장", "C:\\windows\\notepad.exe"},
+                                {"계산기", "C:\\calc.exe"},
+                                {"그림판", "C:\\paint.exe"}}));
+}
+
+TEST_F(GridTest, ArrowsMoveBetweenCellsAndStopAtTheEdges) {
+    open();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int row;
+        int column;
+    } steps[] = {{"LeftInFirstColumn", Qt::Key_Left, 0, 0},
+                 {"Right", Qt::Key_Right, 0, 1},
+                 {"RightInLastColumn", Qt::Key_Right, 0, 1},
+                 {"Down", Qt::Key_Down, 1, 1},
+                 {"Left", Qt::Key_Left, 1, 0},
+                 {"LeftAgain", Qt::Key_Left, 1, 0},
+                 {"Up", Qt::Key_Up, 0, 0},
+                 {"UpInFirstRow", Qt::Key_Up, 0, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        press(step.key);
+        EXPECT_EQ(grid->currentIndex().row(), step.row);
+        EXPECT_EQ(grid->currentIndex().column(), step.column);
+        EXPECT_EQ(position(), step.row);
+    }
+}
+
+TEST_F(GridTest, NavigatorAndGridMoveOneCurrentRow) {
+    open();
+    const auto navigate = [&](const char* button) {
+        QTest::mouseClick(dbPath->findChild<QToolButton*>(QLatin1String(button)), Qt::LeftButton);
+    };
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualRect(model().index(row, 1)).center());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> move;
+        int row;
+    } steps[] = {{"NavigatorNext", [&] { navigate("next"); }, 1},
+                 {"NavigatorLast", [&] { navigate("last"); }, 2},
+                 {"ColumnsRebuilt", [&] { setGrid(*grid); }, 2},
+                 {"GridClick", [&] { clickRow(0); }, 0},
+                 {"GridArrow", [&] { press(Qt::Key_Down); }, 1},
+                 {"NavigatorNextAfterGrid", [&] { navigate("next"); }, 2},
+                 {"NavigatorFirst", [&] { navigate("first"); }, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.move();
+        EXPECT_EQ(position(), step.row);
+        EXPECT_EQ(grid->currentIndex().row(), step.row);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(selector(row).isEmpty(), row != step.row) << "record selector of " << row;
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(GridTest, TabAndShiftTabLeaveTheGridAlsoFromAnOpenCell) {
+    open();
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+
+    grid->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+
+    grid->setFocus();
+    type(QStringLiteral("탭"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(stored("pname", 1), "탭");
+    EXPECT_EQ(grid->currentIndex(), model().index(0, 0));
+}
+
+TEST_F(GridTest, EmptyTableShowsTheHeaderAlone) {
+    open({});
+    EXPECT_EQ(model().rowCount(), 0);
+    EXPECT_EQ(grid->horizontalHeader()->count(), 2);
+    EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+    EXPECT_EQ(position(), -1);
+
+    type(QStringLiteral("x"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(model().rowCount(), 0);
+    EXPECT_EQ(SqliteFile::query(file, "SELECT count(*) FROM path"), (SqliteFile::Rows{{"0"}}));
+}
+
+TEST_F(GridTest, RefreshShowsTheReopenedTableOnItsFirstRow) {
+    open();
+    press(Qt::Key_Down);
+    SqliteFile::exec(file, "UPDATE path SET pname = 'new' WHERE rowid = 1");
+
+    dbPath->Refresh();
+
+    EXPECT_EQ(position(), 0);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(shown(0, 0), QStringLiteral("new"));
+    EXPECT_FALSE(selector(0).isEmpty());
+}
+
+// 100 000 rows: opening reads only the rows on screen, and holds no lock that
+// would keep another connection from writing.
+TEST_F(GridTest, LargeTableReadsOnlyShownRowsAndLocksNothing) {
+    PathTable::createNumbered(file, 100000);
+    open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(model().rowCount(), 100000);
+    EXPECT_GT(model().rowsRead(), 0);
+    EXPECT_LT(model().rowsRead(), 200);
+
+    SqliteFile::exec(file, "UPDATE path SET pname = 'elsewhere' WHERE rowid = 1");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(0, 0), QStringLiteral("elsewhere"));
+
+    dbPath->findChild<QToolButton*>(QStringLiteral("last"))->click();
+    EXPECT_EQ(shown(99999, 0), QStringLiteral("p100000"));
+    EXPECT_LT(model().rowsRead(), 400);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "platform/forms/FileFilter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/RuntimeError.h"
+
+using forms::FileFilter;
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    const char* filter;
+    std::vector<FileFilter> entries;
+};
+
+class FileFilterParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(FileFilterParse, GivesItsEntries) {
+    EXPECT_EQ(FileFilter::parseList(GetParam().filter, "FDlg"), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FileFilterParse,
+    ::testing::Values(ParseCase{"Applications",
+                                "Applications (*.exe)|*.exe",
+                                {{"Applications (*.exe)", "*.exe"}}},
+                      ParseCase{"Empty", "", {}},
+                      ParseCase{"TwoEntriesOneWithTwoPatterns",
+                                "Programs|*.exe;*.com|All files|*",
+                                {{"Programs", "*.exe;*.com"}, {"All files", "*"}}},
+                      ParseCase{"EmptyDescription", "|*.exe", {{"", "*.exe"}}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+class FileFilterMalformed : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FileFilterMalformed, RaisesInvalidCallNamingTheOwner) {
+    try {
+        FileFilter::parseList(GetParam(), "FDlg");
+        FAIL() << "no error for " << GetParam();
+    } catch (const runtime::RuntimeError& error) {
+        EXPECT_EQ(error.number(), runtime::kInvalidProcedureCall);
+        EXPECT_NE(error.text().find("FDlg"), std::string::npos) << error.text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FileFilterMalformed,
+                         ::testing::Values("Applications", "Applications|", "A|*.a|B",
+                                           "Applications (*.exe)|*.exe|"));
+
+}  // namespace
