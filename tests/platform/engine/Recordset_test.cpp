@@ -1,6 +1,7 @@
 #include "platform/engine/Recordset.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "EngineFile.h"
 #include "Raises.h"
@@ -203,6 +204,24 @@ TEST_F(RecordsetTest, ARowDeletedByAnotherConnectionRaisesRecordDeleted) {
     rs->Fields("pname").SetValue("x");
     EXPECT_TRUE(raises(engine::kRecordDeleted, [&] { rs->Update(); }));
     EXPECT_EQ(stored().size(), 5u);
+}
+
+TEST_F(RecordsetTest, AWriteWhileAnotherConnectionWritesRaisesLockedAndKeepsTheEdit) {
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file.host().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; UPDATE path SET pval = 'other' WHERE pno = 7",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    rs->Edit();
+    rs->Fields("pname").SetValue("mine");
+    EXPECT_EQ(rs->valueAt(1, "pno"), Variant(std::int64_t{6})) << "reading goes on beside a writer";
+    EXPECT_TRUE(raises(engine::kLocked, [&] { rs->Update(); }, {file.name(), "locked"}));
+    EXPECT_TRUE(rs->isEditing());
+
+    ASSERT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    rs->Update();
+    EXPECT_EQ(stored()[0], (std::vector<std::string>{"7", "mine", "other"}));
 }
 
 TEST_F(RecordsetTest, CloseEndsTheRecordsetButNotItsDatabase) {
