@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "RecordingProgram.h"
 #include "WorkingDirectoryKeeper.h"
