@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFile.h"
-#include "Raises.h"
+#include "support/Raises.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
 #include "support/SqliteFile.h"

@@ -4,7 +4,7 @@
 #include <sqlite3.h>
 
 #include "EngineFile.h"
-#include "Raises.h"
+#include "support/Raises.h"
 #include "platform/engine/EngineError.h"
 #include "support/SqliteFile.h"
 

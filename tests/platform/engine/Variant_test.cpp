@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Raises.h"
+#include "support/Raises.h"
 #include "platform/engine/EngineError.h"
 
 namespace {

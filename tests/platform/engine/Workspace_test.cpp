@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "EngineFile.h"
-#include "Raises.h"
+#include "support/Raises.h"
 #include "platform/engine/Database.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineError.h"
