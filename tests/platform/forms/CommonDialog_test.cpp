@@ -11,6 +11,7 @@
 
 #include "AnsweringSeam.h"
 #include "platform/runtime/RuntimeError.h"
+#include "support/Raises.h"
 #include "support/TempFolder.h"
 
 using forms::CommonDialog;
@@ -49,12 +50,7 @@ TEST_F(AnsweredDialog, ConfirmedFileGivesItsDriveLetterPathAndIsOfferedNextTime)
 TEST_F(AnsweredDialog, CancelWithCancelErrorRaisesAndWritesNothing) {
     dialog->SetFileName("C:\\earlier.exe");
     dialog->SetCancelError(true);
-    try {
-        dialog->ShowOpen();
-        FAIL() << "no error for a cancel";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), forms::kCancelSelected);
-    }
+    EXPECT_TRUE(raises(forms::kCancelSelected, [&] { dialog->ShowOpen(); }, {"FDlg"}));
     EXPECT_EQ(dialog->FileName(), "C:\\earlier.exe");
 }
 
@@ -66,18 +62,12 @@ TEST_F(AnsweredDialog, PathAsLongAsMaxFileSizeIsTakenOneLongerIsRefused) {
 
     dialog->ShowOpen();
     EXPECT_EQ(dialog->FileName().size(), 260u);
-    try {
-        dialog->ShowOpen();
-        FAIL() << "no error for a name of 261 characters";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), forms::kFileNameTooLong);
-        EXPECT_NE(error.text().find("FDlg"), std::string::npos) << error.text();
-    }
+    EXPECT_TRUE(raises(forms::kFileNameTooLong, [&] { dialog->ShowOpen(); }, {"FDlg"}));
     EXPECT_EQ(dialog->FileName(), "C:\\" + longest.substr(1));
 }
 
 TEST_F(AnsweredDialog, MalformedFilterIsRefusedAndTheOldOneStays) {
-    EXPECT_THROW(dialog->SetFilter("Applications"), runtime::RuntimeError);
+    EXPECT_TRUE(raises(runtime::kInvalidProcedureCall, [&] { dialog->SetFilter("Applications"); }));
     EXPECT_EQ(dialog->Filter(), "Applications (*.exe)|*.exe");
 }
 

@@ -20,6 +20,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/GridModel.h"
 #include "platform/runtime/DefaultReport.h"
+#include "support/Raises.h"
 #include "support/SqliteFile.h"
 #include "support/TempFolder.h"
 
@@ -129,6 +130,10 @@ struct Rebuild {
     float twipsPerPixel;
 };
 
+void PrintTo(const Rebuild& rebuild, std::ostream* out) {
+    *out << rebuild.name;
+}
+
 class GridColumnRebuild : public GridTest, public ::testing::WithParamInterface<Rebuild> {};
 
 TEST_P(GridColumnRebuild, EndsWithTheTwoBoundColumnsAtTheirPixelWidths) {
@@ -191,13 +196,7 @@ TEST_F(GridTest, BadColumnSettingsRaiseNamingTheGrid) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        try {
-            each.setting();
-            ADD_FAILURE() << "no error";
-        } catch (const runtime::RuntimeError& error) {
-            EXPECT_EQ(error.number(), each.number);
-            EXPECT_NE(error.text().find("DBGrid1"), std::string::npos) << error.text();
-        }
+        EXPECT_TRUE(raises(each.number, each.setting, {"DBGrid1"}));
     }
     EXPECT_EQ(grid->Columns().Count(), 2);
     EXPECT_EQ(grid->Columns().Item(0).DataField(), "pname");
@@ -257,6 +256,10 @@ struct Width {
     QString text;
     bool stored;
 };
+
+void PrintTo(const Width& width, std::ostream* out) {
+    *out << width.name;
+}
 
 class GridWidth : public GridTest, public ::testing::WithParamInterface<Width> {};
 

@@ -10,6 +10,7 @@
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
 #include "platform/runtime/DefaultReport.h"
+#include "support/Raises.h"
 #include "support/SqliteFile.h"
 #include "support/TempFolder.h"
 
@@ -100,12 +101,8 @@ TEST_F(DataControlTest, RefreshReopensAndClosesTheEarlierConnection) {
     dbPath->Refresh();
 
     EXPECT_EQ(dbPath->Recordset()->RecordCount(), 4);
-    try {
-        earlier->RecordCount();
-        FAIL() << "the earlier recordset is still open";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), engine::kObjectInvalid);
-    }
+    EXPECT_TRUE(raises(engine::kObjectInvalid, [&] { earlier->RecordCount(); }))
+        << "the earlier recordset is still open";
 }
 
 TEST_F(DataControlTest, DestroyingTheControlClosesItsConnection) {
@@ -113,7 +110,7 @@ TEST_F(DataControlTest, DestroyingTheControlClosesItsConnection) {
     dbPath->Refresh();
     const auto recordset = dbPath->Recordset();
     delete dbPath;
-    EXPECT_THROW(recordset->AbsolutePosition(), runtime::RuntimeError);
+    EXPECT_TRUE(raises(engine::kObjectInvalid, [&] { recordset->AbsolutePosition(); }));
 }
 
 struct RefreshFailure {
@@ -121,7 +118,12 @@ struct RefreshFailure {
     const char* file;
     const char* table;
     int number;
+    const char* mentions;
 };
+
+void PrintTo(const RefreshFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class DataControlRefreshFailure : public DataControlTest,
                                   public ::testing::WithParamInterface<RefreshFailure> {};
@@ -132,22 +134,18 @@ TEST_P(DataControlRefreshFailure, RaisesToTheCallerAndKeepsTheOpenRecordset) {
     const auto open = dbPath->Recordset();
     dbPath->SetDatabaseName(*GetParam().file ? folder.drive(GetParam().file) : "");
     dbPath->SetRecordSource(GetParam().table);
-    try {
-        dbPath->Refresh();
-        FAIL() << "no error";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), GetParam().number) << error.text();
-    }
+    EXPECT_TRUE(raises(GetParam().number, [&] { dbPath->Refresh(); }, {GetParam().mentions}));
     EXPECT_EQ(dbPath->Recordset(), open);
     EXPECT_EQ(open->RecordCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, DataControlRefreshFailure,
-    ::testing::Values(RefreshFailure{"MissingFile", "gone.mdb", "path", engine::kFileNotFound},
-                      RefreshFailure{"MissingTable", "menu.mdb", "setup", engine::kTableNotFound},
-                      RefreshFailure{"NoDatabaseName", "", "path", engine::kInvalidPath},
-                      RefreshFailure{"NoRecordSource", "menu.mdb", "", engine::kTableNotFound}),
+    ::testing::Values(
+        RefreshFailure{"MissingFile", "gone.mdb", "path", engine::kFileNotFound, "gone.mdb"},
+        RefreshFailure{"MissingTable", "menu.mdb", "setup", engine::kTableNotFound, "setup"},
+        RefreshFailure{"NoDatabaseName", "", "path", engine::kInvalidPath, "dbPath"},
+        RefreshFailure{"NoRecordSource", "menu.mdb", "", engine::kTableNotFound, "dbPath"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

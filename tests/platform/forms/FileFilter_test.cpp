@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/RuntimeError.h"
+#include "support/Raises.h"
 
 using forms::FileFilter;
 
@@ -13,6 +14,10 @@ struct ParseCase {
     const char* filter;
     std::vector<FileFilter> entries;
 };
+
+void PrintTo(const ParseCase& parse, std::ostream* out) {
+    *out << parse.name;
+}
 
 class FileFilterParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -35,13 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
 class FileFilterMalformed : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FileFilterMalformed, RaisesInvalidCallNamingTheOwner) {
-    try {
-        FileFilter::parseList(GetParam(), "FDlg");
-        FAIL() << "no error for " << GetParam();
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), runtime::kInvalidProcedureCall);
-        EXPECT_NE(error.text().find("FDlg"), std::string::npos) << error.text();
-    }
+    EXPECT_TRUE(raises(runtime::kInvalidProcedureCall,
+                       [] { FileFilter::parseList(GetParam(), "FDlg"); }, {"FDlg"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, FileFilterMalformed,
