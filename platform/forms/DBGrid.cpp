@@ -46,8 +46,6 @@ DBGrid::DBGrid(QWidget* parent, const std::string& name, const Twips::Rect& plac
     connect(m_model, &GridModel::writeRefused, this, &DBGrid::showRefusal, Qt::QueuedConnection);
 }
 
-DBGrid::~DBGrid() = default;
-
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // The base stores an edit of the cell being left before the row moves.
     QTableView::currentChanged(current, previous);

@@ -28,7 +28,6 @@ class DBGrid : public QTableView, private ColumnListener {
 public:
     DBGrid(QWidget* parent, const std::string& name, const Twips::Rect& place,
            DataControl& dataSource);
-    ~DBGrid() override;
 
     ColumnCollection& Columns() { return m_columns; }
 
