@@ -32,11 +32,9 @@ DBGrid::DBGrid(QWidget* parent, const std::string& name, const Twips::Rect& plac
     setFont(FontMapping::font("굴림체", 9.75));
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(false);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
     connect(&dataSource, &DataControl::recordsetReplaced, this, [this] {
         m_model->resetRows();
