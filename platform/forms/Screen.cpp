@@ -1,0 +1,37 @@
+#include "Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "FormsErrors.h"
+
+namespace forms::Screen {
+
+namespace {
+
+const QScreen& primary() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        throw FormsErrors::noScreen();
+    return *screen;
+}
+
+}  // namespace
+
+float Width() {
+    return static_cast<float>(primary().geometry().width()) * TwipsPerPixelX();
+}
+
+float Height() {
+    return static_cast<float>(primary().geometry().height()) * TwipsPerPixelY();
+}
+
+float TwipsPerPixelX() {
+    return static_cast<float>(1440.0 / primary().logicalDotsPerInchX());
+}
+
+float TwipsPerPixelY() {
+    return static_cast<float>(1440.0 / primary().logicalDotsPerInchY());
+}
+
+}  // namespace forms::Screen
