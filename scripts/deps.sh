@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libgl-dev fonts-nanum)
 if [ "${1:-build}" = test ]; then
-  packages+=(googletest libgtest-dev xvfb openbox xdotool x11-utils util-linux)
+  packages+=(googletest libgtest-dev sqlite3 xvfb openbox xdotool x11-utils util-linux)
 fi
 
 missing=()

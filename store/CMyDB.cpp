@@ -22,7 +22,9 @@ std::string upperCased(std::string text) {
 
 }  // namespace
 
-void CMyDB::SetMyDB(const std::shared_ptr<engine::Database>& pDB) { MyDB = pDB; }
+void CMyDB::SetMyDB(const std::shared_ptr<engine::Database>& pDB) {
+    MyDB = pDB;
+}
 
 void CMyDB::MyDBOpen() {
     MyWS = engine::Engine::DBEngine().Workspaces(0);
@@ -37,9 +39,13 @@ void CMyDB::MyDBClose() {
     MyDBOpened = 0;
 }
 
-std::shared_ptr<engine::Database> CMyDB::GetMyDB() const { return MyDB; }
+std::shared_ptr<engine::Database> CMyDB::GetMyDB() const {
+    return MyDB;
+}
 
-std::string CMyDB::GetDBName() const { return DBName; }
+std::string CMyDB::GetDBName() const {
+    return DBName;
+}
 
 void CMyDB::MakeDB() {
     const std::string name = DBName;

@@ -9,11 +9,12 @@ enum EngineErrorNumber : int {
     kTypeMismatch = 13,
     kInvalidArgument = 3001,
     kTableExists = 3010,
+    kUpdateWithoutEdit = 3020,
     kNoCurrentRecord = 3021,
     kFileNotFound = 3024,
     kDiskFull = 3026,
     kReadOnly = 3027,
-    kUpdateWithoutEdit = 3020,
+    kDiskOrNetworkError = 3043,
     kInvalidPath = 3044,
     kCannotOpen = 3051,
     kSyntaxInExpression = 3075,
@@ -25,8 +26,8 @@ enum EngineErrorNumber : int {
     kItemNotFound = 3265,
     kSyntaxInStatement = 3290,
     kUnrecognizedFormat = 3343,
-    kObjectInvalid = 3420,
     kValueOutOfRange = 3349,
+    kObjectInvalid = 3420,
 };
 
 }  // namespace engine

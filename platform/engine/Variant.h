@@ -9,6 +9,8 @@ namespace engine {
 // A nullable field value: Null, a whole number, a real number or text.
 class Variant {
 public:
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
     Variant() = default;  // Null
     Variant(int value) : m_value(std::int64_t{value}) {}
     Variant(std::int16_t value) : m_value(std::int64_t{value}) {}
@@ -24,13 +26,16 @@ public:
 
     // The value as text; Null raises 94 (invalid use of Null).
     std::string toText() const;
-    // The value as a whole number; Null raises 94, text that is no number 13.
+    // The value as a whole number: reals and numeric text round half to
+    // even. Null raises 94, text that is no number 13, beyond 64 bits 6.
     std::int64_t toInteger() const;
+
+    const Value& value() const { return m_value; }
 
     bool operator==(const Variant& other) const = default;
 
 private:
-    std::variant<std::monostate, std::int64_t, double, std::string> m_value;
+    Value m_value;
 };
 
 }  // namespace engine

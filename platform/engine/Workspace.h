@@ -12,14 +12,23 @@ class Database;
 class Workspace {
 public:
     // Creates a new database file and returns it open. Fails (3204) when
-    // anything at all exists at the name; the claim of the name is atomic, so
-    // of two processes creating one file, exactly one succeeds. The locale
-    // text (";LANGID=0x0412;CP=949;COUNTRY=0") is recorded in the file.
+    // anything at all exists at the name (file, folder, link); the name is
+    // claimed atomically, so of two processes creating one file exactly one
+    // succeeds. A missing folder raises 3044, a folder that cannot be written
+    // 3051, and nothing is created. The locale text
+    // (";LANGID=0x0412;CP=949;COUNTRY=0") is recorded in the engine's own
+    // table (Database::kLocaleTable). Should that fail once the name is
+    // claimed (a full disk), the file stays, empty: it opens later as a
+    // database without a locale.
     std::shared_ptr<Database> CreateDatabase(const std::string& name, const std::string& locale);
 
     // Opens an existing file shared and read-write; never creates one. The
-    // schema is read at once, so a missing (3024), non-database or damaged
-    // (3343), or exclusively held (3051) file fails here and not later.
+    // schema is read at once, so a missing file or a folder (3024), a file
+    // that is no database or whose schema is damaged (3343), or one held
+    // exclusively by another connection (3051) fails here, within a quarter
+    // of a second; a failed open writes nothing. Damage beyond the schema
+    // raises 3343 when the damaged rows are read. A write-protected file
+    // opens read-only (see Database).
     std::shared_ptr<Database> OpenDatabase(const std::string& name);
 };
 

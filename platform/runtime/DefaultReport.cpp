@@ -21,7 +21,9 @@ void reportToStandardError(const RuntimeError& error) {
 
 }  // namespace
 
-void setReporter(Reporter reporter) { installedReporter() = std::move(reporter); }
+void setReporter(Reporter reporter) {
+    installedReporter() = std::move(reporter);
+}
 
 void report(const RuntimeError& error) {
     if (installedReporter())

@@ -8,11 +8,12 @@ namespace DrivePath {
 
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 bool hasDrivePrefix(const std::string& path) {
-    return path.size() >= 2 && path[1] == ':' &&
-           std::isalpha(static_cast<unsigned char>(path[0]));
+    return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
 }
 
 // Joins the text with single separators of the given kind.
@@ -32,7 +33,9 @@ std::string foldSeparators(const std::string& text, char separator) {
 
 }  // namespace
 
-bool isAvailableDrive(char letter) { return letter == 'C' || letter == 'c'; }
+bool isAvailableDrive(char letter) {
+    return letter == 'C' || letter == 'c';
+}
 
 std::string toHostPath(const std::string& drivePath) {
     std::string rest = drivePath;

@@ -23,12 +23,14 @@ std::string path() {
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        throw runtime::RuntimeError(runtime::kPathNotFound,
-                                    "Path not found: the executable's folder (" +
-                                        error.message() + ")");
+        throw runtime::RuntimeError(
+            runtime::kPathNotFound,
+            "Path not found: the executable's folder (" + error.message() + ")");
     return DrivePath::toDrivePath(executable.parent_path().string());
 }
 
-void placeForTesting(const std::string& hostFolder) { placedFolder() = hostFolder; }
+void placeForTesting(const std::string& hostFolder) {
+    placedFolder() = hostFolder;
+}
 
 }  // namespace ExecutableFolder

@@ -13,6 +13,7 @@
 #include "platform/system/DrivePath.h"
 #include "platform/system/ExecutableFolder.h"
 #include "support/PlacedExecutable.h"
+#include "support/RaisedError.h"
 #include "support/SqliteFile.h"
 
 namespace {
@@ -28,11 +29,11 @@ void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Runs the operation and gives the number of the runtime error it raised, or 0.
-template <class Operation>
-int errorNumberOf(Operation operation) {
+// The number of the error that making the database raised, or 0.
+int makeDBErrorNumber() {
     try {
-        operation();
+        CMyDB db;
+        db.MakeDB();
     } catch (const RuntimeError& error) {
         return error.number();
     }
@@ -116,7 +117,7 @@ TEST_F(CMyDBTest, SetMyDBReplacesTheReferenceWithoutClosingEither) {
 
 TEST_F(CMyDBTest, OpeningAMissingFileFailsAndTheHandleStaysClosed) {
     CMyDB db;
-    EXPECT_EQ(errorNumberOf([&] { db.MyDBOpen(); }), engine::kFileNotFound);
+    EXPECT_EQ(raisedError([&] { db.MyDBOpen(); }).number(), engine::kFileNotFound);
     EXPECT_EQ(db.GetMyDB(), nullptr);
     db.MyDBClose();
 }
@@ -128,9 +129,8 @@ TEST_F(CMyDBTest, MakeDBCreatesTheFileWithBothTablesTheLocaleAndNoRows) {
 
     EXPECT_EQ(tables(), (SqliteFile::Rows{{"path"}, {"setup"}}));
     EXPECT_EQ(columns("setup"), (SqliteFile::Rows{{"sname", "TEXT(20)"}, {"sval", "TEXT(80)"}}));
-    EXPECT_EQ(columns("path"), (SqliteFile::Rows{{"pno", "Integer"},
-                                                 {"pname", "TEXT(20)"},
-                                                 {"pval", "TEXT(80)"}}));
+    EXPECT_EQ(columns("path"),
+              (SqliteFile::Rows{{"pno", "INTEGER"}, {"pname", "TEXT(20)"}, {"pval", "TEXT(80)"}}));
     EXPECT_EQ(SqliteFile::query(exe.databaseFile(), "SELECT count(*) FROM path"),
               (SqliteFile::Rows{{"0"}}));
 
@@ -154,7 +154,7 @@ TEST_F(CMyDBTest, MakeDBCreatesOnlyTheMissingTablesAndComparesNoSchema) {
         SqliteFile::Rows createdColumnsOfPath;
         SqliteFile::Rows createdColumnsOfSetup;
     };
-    const SqliteFile::Rows ours{{"pno", "Integer"}, {"pname", "TEXT(20)"}, {"pval", "TEXT(80)"}};
+    const SqliteFile::Rows ours{{"pno", "INTEGER"}, {"pname", "TEXT(20)"}, {"pval", "TEXT(80)"}};
     const SqliteFile::Rows oursSetup{{"sname", "TEXT(20)"}, {"sval", "TEXT(80)"}};
     const SqliteFile::Rows foreign{{"a", "TEXT"}};
     const Case cases[] = {
@@ -175,7 +175,7 @@ TEST_F(CMyDBTest, MakeDBCreatesOnlyTheMissingTablesAndComparesNoSchema) {
 
 TEST_F(CMyDBTest, MakeDBFailsWhereAFolderHasTheFilesName) {
     std::filesystem::create_directory(exe.databaseFile());
-    EXPECT_EQ(errorNumberOf([&] { makeDatabase(); }), engine::kDatabaseExists);
+    EXPECT_EQ(makeDBErrorNumber(), engine::kDatabaseExists);
     EXPECT_TRUE(std::filesystem::is_directory(exe.databaseFile()));
 }
 
@@ -194,7 +194,7 @@ TEST_F(CMyDBTest, MakeDBLeavesAFileThatIsNoDatabaseByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(exe.databaseFile(), c.bytes);
-        EXPECT_EQ(errorNumberOf([&] { makeDatabase(); }), engine::kUnrecognizedFormat);
+        EXPECT_EQ(makeDBErrorNumber(), engine::kUnrecognizedFormat);
         EXPECT_EQ(readBytes(exe.databaseFile()), c.bytes);
     }
 }
@@ -206,11 +206,9 @@ TEST_F(CMyDBTest, OfTwoProcessesCreatingTheFileTogetherOneCompletesTheOtherRepor
         child = ::fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            const int number = errorNumberOf([] {
-                CMyDB db;
-                db.MakeDB();
-            });
-            const bool refused = number == engine::kDatabaseExists || number == engine::kTableExists;
+            const int number = makeDBErrorNumber();
+            const bool refused =
+                number == engine::kDatabaseExists || number == engine::kTableExists;
             ::_exit(number == 0 ? 0 : refused ? 1 : 2);
         }
     }
@@ -232,11 +230,7 @@ TEST(UnprivilegedCMyDB, MakeDBInAReadOnlyFolderFailsAndCreatesNothing) {
     PlacedExecutable exe;
     std::filesystem::permissions(exe.folder().path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
-    EXPECT_NE(errorNumberOf([] {
-                  CMyDB db;
-                  db.MakeDB();
-              }),
-              0);
+    EXPECT_NE(makeDBErrorNumber(), 0);
     EXPECT_FALSE(std::filesystem::exists(exe.databaseFile()));
 }
 
@@ -247,11 +241,7 @@ TEST(UnprivilegedCMyDB, MakeDBOnAWriteProtectedFileWithATableMissingFails) {
     SqliteFile::exec(exe.databaseFile(), "CREATE TABLE setup (sname TEXT(20), sval TEXT(80))");
     std::filesystem::permissions(exe.databaseFile(), std::filesystem::perms::owner_read);
     const std::string before = readBytes(exe.databaseFile());
-    EXPECT_NE(errorNumberOf([] {
-                  CMyDB db;
-                  db.MakeDB();
-              }),
-              0);
+    EXPECT_NE(makeDBErrorNumber(), 0);
     EXPECT_EQ(readBytes(exe.databaseFile()), before);
 }
 

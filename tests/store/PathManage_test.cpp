@@ -7,6 +7,7 @@
 #include "platform/engine/EngineError.h"
 #include "store/CMyDB.h"
 #include "support/PlacedExecutable.h"
+#include "support/RaisedError.h"
 #include "support/SqliteFile.h"
 
 namespace {
@@ -25,15 +26,6 @@ const Rows kDefaultRows = {
     {"9", "곰 플 레 이 어", "C:\\Program Files\\GRETECH\\GomPlayer\\GOM.exe"},
     {"10", "네이트온메신저", "C:\\Program Files\\SK Communications\\NATEON\\BIN\\NateOn.exe"},
 };
-
-int errorNumberOf(void (*operation)()) {
-    try {
-        operation();
-    } catch (const runtime::RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 class PathManageTest : public ::testing::Test {
 protected:
@@ -96,7 +88,7 @@ TEST_F(PathManageTest, LoadMenuFollowsRowOrderAndReadsAtMostTenRows) {
             "', 'C:\\r.exe')");
     PathManage::LoadMenu();
     EXPECT_EQ(PathManage::MenuName, menuOf({"row 1", "row 2", "row 3", "row 4", "row 5", "row 6",
-                                             "row 7", "row 8", "row 9", "row 10"}));
+                                            "row 7", "row 8", "row 9", "row 10"}));
 }
 
 TEST_F(PathManageTest, FewerRowsAtAReloadLeaveTheLaterSlotsAsTheyWere) {
@@ -126,16 +118,17 @@ TEST_F(PathManageTest, LoadMenuFailures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sql("DROP TABLE IF EXISTS path; CREATE TABLE path (pno Integer, pname TEXT(20), pval TEXT(80))");
+        sql("DROP TABLE IF EXISTS path; CREATE TABLE path (pno Integer, pname TEXT(20), pval "
+            "TEXT(80))");
         sql(c.setUp);
-        EXPECT_EQ(errorNumberOf(PathManage::LoadMenu), c.expected);
+        EXPECT_EQ(raisedError(PathManage::LoadMenu).number(), c.expected);
     }
 }
 
 TEST_F(PathManageTest, TheFileRemovedWhileTheProgramRunsFailsTheOpen) {
     std::filesystem::remove(exe.databaseFile());
-    EXPECT_EQ(errorNumberOf(PathManage::InitPath), engine::kFileNotFound);
-    EXPECT_EQ(errorNumberOf(PathManage::LoadMenu), engine::kFileNotFound);
+    EXPECT_EQ(raisedError(PathManage::InitPath).number(), engine::kFileNotFound);
+    EXPECT_EQ(raisedError(PathManage::LoadMenu).number(), engine::kFileNotFound);
     EXPECT_FALSE(std::filesystem::exists(exe.databaseFile())) << "opening never creates";
 }
 
@@ -145,7 +138,7 @@ TEST_F(PathManageTest, APathTableWithOtherColumnsMeetsTheEnginesErrorAndStaysUnc
         CMyDB db;
         db.MakeDB();
     }
-    EXPECT_NE(errorNumberOf(PathManage::InitPath), 0);
+    EXPECT_NE(raisedError(PathManage::InitPath).number(), 0);
     EXPECT_EQ(SqliteFile::query(exe.databaseFile(), "SELECT count(*) FROM path"), (Rows{{"0"}}));
 }
 

@@ -13,7 +13,8 @@ struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 
-std::unique_ptr<sqlite3, Closer> open(const std::string& hostPath, int flags = SQLITE_OPEN_READWRITE) {
+std::unique_ptr<sqlite3, Closer> open(const std::string& hostPath,
+                                      int flags = SQLITE_OPEN_READWRITE) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(hostPath.c_str(), &db, flags, nullptr);
     std::unique_ptr<sqlite3, Closer> owned(db);

@@ -1,0 +1,44 @@
+# Sourced by the end-to-end tests: a private X server with a window manager,
+# and helpers to wait for what the launcher does. Needs Xvfb, openbox, xdotool.
+
+x11_start() {
+  mkfifo "$WORK/display.fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display.fifo" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local number=""
+  read -r -t 20 number <"$WORK/display.fifo" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+  export DISPLAY=":$number"
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  # The window manager owns the screen once it has claimed WM_S0.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1
+}
+
+x11_stop() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  return 0
+}
+
+# wait_for <seconds> <command...>: polls the command until it succeeds.
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  for _ in $(seq "$tries"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$WORK/app.log" ] && { echo "--- launcher output"; cat "$WORK/app.log"; }
+  exit 1
+}

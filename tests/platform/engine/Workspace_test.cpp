@@ -1,0 +1,221 @@
+#include "platform/engine/Workspace.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "EngineFile.h"
+#include "support/Raises.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineError.h"
+#include "platform/engine/Recordset.h"
+#include "support/SqliteFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+
+TEST(Engine, DefaultWorkspaceIsItemZeroAndTheOnlyOne) {
+    Engine& engine = Engine::DBEngine();
+    EXPECT_EQ(&engine, &Engine::DBEngine());
+    ASSERT_NE(engine.Workspaces(0), nullptr);
+    EXPECT_EQ(engine.Workspaces(0), engine.Workspaces(0));
+    EXPECT_TRUE(raises(engine::kItemNotFound, [&] { engine.Workspaces(1); }, {"1"}));
+    EXPECT_TRUE(raises(engine::kItemNotFound, [&] { engine.Workspaces(-1); }));
+}
+
+class WorkspaceTest : public ::testing::Test {
+protected:
+    EngineFile file;
+};
+
+TEST_F(WorkspaceTest, CreateRecordsTheLocaleAndReturnsTheDatabaseOpen) {
+    const auto created = file.create();
+    EXPECT_TRUE(created->isOpen());
+    EXPECT_EQ(created->Name(), file.name());
+    EXPECT_EQ(created->Locale(), EngineFile::kLocale);
+    created->Close();
+
+    EXPECT_EQ(file.open()->Locale(), EngineFile::kLocale);
+    EXPECT_EQ(SqliteFile::query(file.host(), "PRAGMA journal_mode"),
+              (SqliteFile::Rows{{"delete"}}));
+    EXPECT_FALSE(fs::exists(file.host() + "-wal"));
+}
+
+TEST_F(WorkspaceTest, AFileMadeElsewhereHasNoLocale) {
+    SqliteFile::exec(file.host(), "CREATE TABLE path (pno Integer)");
+    EXPECT_EQ(file.open()->Locale(), "");
+}
+
+TEST_F(WorkspaceTest, CreateFailsWhereAnythingAtAllStandsAtTheName) {
+    struct Case {
+        const char* name;
+        void (*place)(const std::string& at, const std::string& folder);
+    };
+    const Case cases[] = {
+        {"file", [](const std::string& at,
+                    const std::string&) { SqliteFile::exec(at, "CREATE TABLE t (a)"); }},
+        {"folder", [](const std::string& at, const std::string&) { fs::create_directory(at); }},
+        {"dangling link",
+         [](const std::string& at, const std::string& folder) {
+             fs::create_symlink(folder + "/none", at);
+         }},
+        {"link to a file",
+         [](const std::string& at, const std::string& folder) {
+             SqliteFile::exec(folder + "/other.db", "CREATE TABLE t (a)");
+             fs::create_symlink(folder + "/other.db", at);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFile place;
+        c.place(place.host(), place.folder().host());
+        const auto before = fs::symlink_status(place.host()).type();
+        const std::string bytes = fs::is_regular_file(place.host()) ? place.bytes() : "";
+        EXPECT_TRUE(raises(engine::kDatabaseExists, [&] { place.create(); }, {place.name()}));
+        EXPECT_EQ(fs::symlink_status(place.host()).type(), before);
+        if (!bytes.empty()) {
+            EXPECT_EQ(place.bytes(), bytes);
+        }
+    }
+}
+
+TEST_F(WorkspaceTest, CreateInAMissingFolderRaisesInvalidPath) {
+    const std::string name = file.folder().drive("none\\Lanternhold.mdb");
+    EXPECT_TRUE(
+        raises(engine::kInvalidPath,
+               [&] { Engine::DBEngine().Workspaces(0)->CreateDatabase(name, EngineFile::kLocale); },
+               {name}));
+    EXPECT_TRUE(fs::is_empty(file.folder().path()));
+}
+
+TEST_F(WorkspaceTest, OfTwoProcessesCreatingOneFileTogetherExactlyOneSucceeds) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(start[1]);
+            char go;
+            // Both wait here until the parent closes its end, then race.
+            [[maybe_unused]] const auto got = ::read(start[0], &go, 1);
+            int number = 0;
+            try {
+                file.create()->Close();
+            } catch (const runtime::RuntimeError& error) {
+                number = error.number();
+            } catch (...) {
+                number = -1;
+            }
+            ::_exit(number == 0 ? 0 : number == engine::kDatabaseExists ? 1 : 2);
+        }
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    int succeeded = 0;
+    int refused = 0;
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        succeeded += WEXITSTATUS(status) == 0;
+        refused += WEXITSTATUS(status) == 1;
+    }
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(file.open()->Locale(), EngineFile::kLocale);
+}
+
+TEST_F(WorkspaceTest, OpenNeverCreatesAndRefusesAFolder) {
+    EXPECT_TRUE(raises(engine::kFileNotFound, [&] { file.open(); }, {file.name()}));
+    EXPECT_FALSE(fs::exists(file.host()));
+    fs::create_directory(file.host());
+    EXPECT_TRUE(raises(engine::kFileNotFound, [&] { file.open(); }, {file.name()}));
+}
+
+TEST_F(WorkspaceTest, OpenRefusesAFileThatIsNoIntactDatabaseAndLeavesItByteForByte) {
+    {
+        const auto database = file.withPathRows("(1, 'a', 'C:\\a.exe')");
+        database->Execute(EngineFile::kSetupTable);
+    }
+    const std::string valid = file.bytes();
+    ASSERT_GT(valid.size(), 4096u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"text file", "menu entries, one a line\n"},
+        {"valid header, garbage pages",
+         valid.substr(0, 100) + std::string(valid.size() - 100, 'Z')},
+        {"truncated inside the first page", valid.substr(0, 1000)},
+        {"truncated inside the header", valid.substr(0, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        file.setBytes(c.bytes);
+        EXPECT_TRUE(raises(engine::kUnrecognizedFormat, [&] { file.open(); }, {file.name()}));
+        EXPECT_EQ(file.bytes(), c.bytes);
+        EXPECT_FALSE(fs::exists(file.host() + "-journal"));
+        EXPECT_EQ(file.descriptors(), 0) << "the failed open leaves no connection behind";
+    }
+}
+
+TEST_F(WorkspaceTest, OpenFailsAtOnceOnAFileHeldExclusivelyByAnotherConnection) {
+    file.withPathRows("");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.host().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE; INSERT INTO path VALUES (1, 'held', NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    EXPECT_TRUE(raises(engine::kCannotOpen, [&] { file.open(); }, {file.name(), "locked"}));
+
+    ASSERT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    const auto rs = file.open()->OpenRecordset("path");
+    EXPECT_EQ(rs->Fields("pname").Value(), engine::Variant("held"));
+}
+
+TEST(UnprivilegedWorkspace, CreateInAReadOnlyFolderFailsAndCreatesNothing) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root passes every permission check";
+    EngineFile file;
+    fs::permissions(file.folder().path(), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(
+        raises(engine::kCannotOpen, [&] { file.create(); }, {file.name(), "Permission denied"}));
+    EXPECT_TRUE(fs::is_empty(file.folder().path()));
+}
+
+// A write-protected file opens read-only: it reads as ever, and every write
+// is refused at once without touching the file.
+TEST(UnprivilegedWorkspace, AWriteProtectedFileOpensForReadingAndRefusesEveryWrite) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root passes every permission check";
+    EngineFile file;
+    file.withPathRows("(1, 'a', 'C:\\a.exe')");
+    fs::permissions(file.host(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = file.bytes();
+
+    const auto database = file.open();
+    const auto rs = database->OpenRecordset("path");
+    EXPECT_EQ(rs->Fields("pname").Value(), engine::Variant("a"));
+    EXPECT_TRUE(raises(engine::kReadOnly, [&] { database->Execute(EngineFile::kSetupTable); },
+                       {file.name()}));
+    rs->Edit();
+    rs->Fields("pname").SetValue("b");
+    EXPECT_TRUE(raises(engine::kReadOnly, [&] { rs->Update(); }, {file.name()}));
+    EXPECT_TRUE(rs->isEditing());
+    database->Close();
+    EXPECT_EQ(file.bytes(), before);
+}
+
+}  // namespace
