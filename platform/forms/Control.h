@@ -32,7 +32,6 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const std::string& Name() const { return m_name; }
     float Left() const;
     float Top() const;
     float Width() const;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QThread>
 
 #include "ColourMapping.h"
 #include "EventBridge.h"
@@ -41,13 +42,10 @@ Form::Form(std::string name) : m_name(std::move(name)), m_hWnd(nextHandle()) {
 
 Form::~Form() {
     std::erase(allForms(), this);
-    if (activeForm() == this)
-        activeForm() = nullptr;
-    // Widgets outlive no application object; at exit the process takes them.
-    if (QCoreApplication::instance() != nullptr) {
-        delete m_window.data();
-        delete m_unloading.data();
-    }
+    // The window goes with the event loop; a form that outlives the
+    // application object has been unloaded by it.
+    if (QCoreApplication::instance() != nullptr)
+        Unload();
 }
 
 void Form::Load() {
@@ -83,14 +81,15 @@ void Form::Unload() {
         return;
     if (activeForm() == this)
         activeForm() = nullptr;
-    delete m_unloading.data();
-    m_unloading = m_window;
+    FormWindow* const window = m_window;
     m_window = nullptr;
     // Unload may run inside a handler of one of the form's own controls.
-    m_unloading->detach();
-    m_unloading->hide();
-    m_unloading->deleteLater();
-    if (!anyLoaded() && QCoreApplication::instance() != nullptr)
+    window->detach();
+    window->hide();
+    window->deleteLater();
+    // Only a running loop is ended: before the loop starts, an exit would end
+    // at once every modal loop to come, such as the report's message box.
+    if (!anyLoaded() && QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
 

@@ -46,7 +46,7 @@ struct FormDesign {
 // another program, or from a message box, does not raise it.
 //
 // Closing the window through its frame unloads the form. When no form is
-// loaded any more, the application's event loop ends.
+// loaded any more, the running event loop ends.
 //
 // Every property and operation but hWnd(), isLoaded() and Load() needs the
 // form loaded, else it raises 364.
@@ -122,7 +122,6 @@ private:
     std::string m_name;
     HWND m_hWnd;
     QPointer<FormWindow> m_window;
-    QPointer<FormWindow> m_unloading;
     std::vector<std::pair<std::int16_t, QWidget*>> m_tabStops;
 };
 

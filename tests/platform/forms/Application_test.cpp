@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 
@@ -9,36 +10,21 @@
 #include "platform/runtime/RuntimeError.h"
 #include "support/FormsApplication.h"
 #include "support/RecordingDialogs.h"
+#include "support/ShownWindows.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-// Counts the windows that are shown.
-class ShowWatch : public QObject {
-public:
-    int windowsShown = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow())
-            ++windowsShown;
-        return false;
-    }
-};
-
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        qApp->installEventFilter(&shows);
         // A run that does not end by itself fails instead of hanging.
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
         watchdog.start(10000);
     }
     void TearDown() override {
-        qApp->removeEventFilter(&shows);
         form.Unload();
         other.Unload();
     }
@@ -46,7 +32,7 @@ protected:
     int run() { return application.run(form); }
 
     forms::Application& application = formsApplication();
-    ShowWatch shows;
+    ShownWindows shown;
     QTimer watchdog;
     RecordingDialogs dialogs;
     ProbeForm form;
@@ -58,11 +44,42 @@ TEST_F(ApplicationTest, AnErrorInTheStartUpFormsLoadEndsTheRunBeforeAnyWindowSho
 
     EXPECT_NE(run(), 0);
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(shows.windowsShown, 0);
+    EXPECT_EQ(shown.count(), 0);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "Lanternhold");
     EXPECT_THAT(dialogs.boxes[0].prompt, HasSubstr("3024"));
     EXPECT_THAT(dialogs.boxes[0].prompt, HasSubstr("Could not find file 'C:\\x.mdb'"));
+}
+
+// A message box whose modal loop runs until the event loop has served a
+// zero timer, as a box runs until the user answers it.
+class ModalDialogs : public forms::Dialogs {
+public:
+    ModalDialogs() : m_before(forms::Dialogs::install(this)) {}
+    ~ModalDialogs() override { forms::Dialogs::install(m_before); }
+
+    std::int16_t MsgBox(const std::string&, std::int16_t, const std::string&) override {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            answered = true;
+            loop.quit();
+        });
+        loop.exec();
+        return 1;
+    }
+
+    bool answered = false;
+
+private:
+    forms::Dialogs* m_before;
+};
+
+TEST_F(ApplicationTest, TheReportOfAnErrorInTheStartUpFormsLoadWaitsForItsAnswer) {
+    ModalDialogs modal;
+    form.onLoad = [] { throw runtime::RuntimeError(3024, "Could not find file 'C:\\x.mdb'"); };
+
+    EXPECT_NE(run(), 0);
+    EXPECT_TRUE(modal.answered);
 }
 
 TEST_F(ApplicationTest, AnErrorInALaterEventIsReportedAndTheProgramGoesOn) {

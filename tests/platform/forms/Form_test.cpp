@@ -6,7 +6,6 @@
 #include <QWindow>
 #include <cmath>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ProbeForm.h"
@@ -15,10 +14,10 @@
 #include "platform/forms/SetWindowPos.h"
 #include "platform/runtime/RuntimeError.h"
 #include "support/FormsApplication.h"
+#include "support/Raises.h"
 #include "support/TempFolder.h"
 
 using forms::SetWindowPos;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -49,13 +48,7 @@ TEST_F(FormTest, UnloadDestroysTheControlsAndLoadingAgainRerunsLoad) {
     form.Unload();
 
     EXPECT_FALSE(form.isLoaded());
-    try {
-        form.Text1.Text();
-        ADD_FAILURE() << "a control of an unloaded form answered";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), 364);
-        EXPECT_THAT(error.text(), HasSubstr("ProbeForm.Text1"));
-    }
+    EXPECT_TRUE(raises(364, [&] { form.Text1.Text(); }, {"ProbeForm.Text1"}));
 
     form.Load();
     EXPECT_EQ(form.loads, 2);
@@ -65,12 +58,7 @@ TEST_F(FormTest, UnloadDestroysTheControlsAndLoadingAgainRerunsLoad) {
 
 TEST_F(FormTest, AnErrorInLoadUnloadsTheFormAndGoesToTheCaller) {
     form.onLoad = [] { throw runtime::RuntimeError(53, "File not found: probe"); };
-    try {
-        form.Show();
-        ADD_FAILURE() << "Show went on after an error in Load";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), 53);
-    }
+    EXPECT_TRUE(raises(53, [&] { form.Show(); }));
     EXPECT_FALSE(form.isLoaded());
 }
 
@@ -169,12 +157,7 @@ TEST_F(FormTest, ActivateComesOnlyAfterAnotherOfTheProgramsForms) {
 
 TEST_F(FormTest, SetFocusOnAHiddenFormRaisesFive) {
     form.Load();
-    try {
-        form.SetFocus();
-        ADD_FAILURE() << "a hidden form took the focus";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), 5);
-    }
+    EXPECT_TRUE(raises(5, [&] { form.SetFocus(); }, {"ProbeForm"}));
 }
 
 TEST_F(FormTest, FocusFollowsTabIndexesAndLabelsNeverTakeIt) {
@@ -213,13 +196,7 @@ TEST_F(FormTest, ThePictureIsDrawnUnscaledFromTheTopLeftAndCutAtTheEdges) {
 
 TEST_F(FormTest, APictureThatDoesNotLoadIsAnError) {
     form.design.picture = "/nonexistent/picture.bmp";
-    try {
-        form.Load();
-        ADD_FAILURE() << "a missing picture loaded";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), 481);
-        EXPECT_THAT(error.text(), HasSubstr("/nonexistent/picture.bmp"));
-    }
+    EXPECT_TRUE(raises(481, [&] { form.Load(); }, {"/nonexistent/picture.bmp"}));
     EXPECT_FALSE(form.isLoaded());
 }
 

@@ -7,8 +7,8 @@
 #include "ProbeForm.h"
 #include "platform/forms/LabelWidget.h"
 #include "platform/forms/Screen.h"
-#include "platform/runtime/RuntimeError.h"
 #include "support/FormsApplication.h"
+#include "support/Raises.h"
 
 using ::testing::ElementsAre;
 
@@ -64,22 +64,13 @@ TEST_F(LabelTest, ForeColourIsThePlatformsBlueGreenRedValue) {
 
 TEST_F(LabelTest, ASystemColourIsRefused) {
     form.Load();
-    try {
-        form.Labels(3).setForeColor(0x80000008);
-        ADD_FAILURE() << "a system colour was taken";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), 380);
-    }
+    EXPECT_TRUE(raises(380, [&] { form.Labels(3).setForeColor(0x80000008); },
+                       {"ProbeForm.Labels(3).ForeColor", "&H80000008&"}));
 }
 
 TEST_F(LabelTest, AnIndexWithoutElementRaises340) {
     form.Load();
-    try {
-        form.Labels(4);
-        ADD_FAILURE() << "element 4 answered";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.number(), 340);
-    }
+    EXPECT_TRUE(raises(340, [&] { form.Labels(4); }, {"'4'", "Labels"}));
 }
 
 TEST_F(LabelTest, AnAmpersandUnderlinesTheNextCharacterInsteadOfShowing) {
