@@ -10,7 +10,6 @@ namespace forms {
 
 Application::Application(int& argc, char** argv)
     : m_qtApplication(std::make_unique<QApplication>(argc, argv)) {
-    QApplication::setApplicationName(QStringLiteral("Lanternhold"));
     // The program ends when its last form unloads, even a hidden one.
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::DefaultReport::setReporter(&MessageBoxReport::report);
