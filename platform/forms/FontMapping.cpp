@@ -12,10 +12,10 @@ namespace {
 constexpr std::int16_t kKoreanCharset = 129;
 
 QStringList installedCandidates(const std::string& name) {
-    if (name == "굴림체")
+    // Both are fixed-pitch Korean faces; one installed fixed-pitch family
+    // stands in for the two, which also keeps the fonts loaded to a pair.
+    if (name == "굴림체" || name == "돋움체")
         return {QStringLiteral("NanumGothicCoding"), QStringLiteral("NanumGothic")};
-    if (name == "돋움체")
-        return {QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic")};
     return {};
 }
 

@@ -24,7 +24,7 @@ TEST_F(FontMappingTest, TheKoreanFontsBecomeInstalledNanumFonts) {
     const Row table[] = {
         {"굴림체 bold underlined", {"굴림체", 12, true, true, 129}, "NanumGothicCoding"},
         {"굴림체 regular", {"굴림체", 14.25f, false, false, 129}, "NanumGothicCoding"},
-        {"돋움체 bold", {"돋움체", 21.75f, true, false, 129}, "NanumGothic"},
+        {"돋움체 bold", {"돋움체", 21.75f, true, false, 129}, "NanumGothicCoding"},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.name);
