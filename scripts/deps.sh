@@ -3,7 +3,7 @@
 # or for building and testing ("test").
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libgl-dev fonts-nanum)
+packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libgl-dev libxcb1-dev fonts-nanum)
 if [ "${1:-build}" = test ]; then
   packages+=(googletest libgtest-dev sqlite3 xvfb openbox xdotool x11-utils util-linux)
 fi

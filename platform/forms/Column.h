@@ -17,17 +17,17 @@ public:
 
     const std::string& DataField() const { return m_dataField; }
     // "" unbinds the column; a name the rows lack raises 3265.
-    void SetDataField(const std::string& dataField);
+    void setDataField(const std::string& dataField);
 
     const std::string& Caption() const { return m_caption; }
-    void SetCaption(const std::string& caption);
+    void setCaption(const std::string& caption);
 
-    // Twips; shown as Width / TwipsPerPixelX pixels. Negative raises 5.
+    // Twips; shown as Width / TwipsPerPixelX pixels. Negative raises 380.
     float Width() const { return m_width; }
-    void SetWidth(float width);
+    void setWidth(float width);
 
     bool Visible() const { return m_visible; }
-    void SetVisible(bool visible);
+    void setVisible(bool visible);
 
 private:
     ColumnCollection& m_owner;

@@ -7,8 +7,8 @@
 
 namespace forms {
 
-ColumnCollection::ColumnCollection(ColumnListener& listener, std::string owner, float defaultWidth)
-    : m_listener(listener), m_owner(std::move(owner)), m_defaultWidth(defaultWidth) {}
+ColumnCollection::ColumnCollection(ColumnListener& listener, float defaultWidth)
+    : m_listener(listener), m_defaultWidth(defaultWidth) {}
 
 Column& ColumnCollection::Item(std::int32_t position) const {
     checkPosition(position, Count() - 1);
@@ -32,7 +32,7 @@ void ColumnCollection::Remove(std::int32_t position) {
 void ColumnCollection::checkPosition(std::int32_t position, std::int32_t limit) const {
     if (position < 0 || position > limit)
         throw runtime::RuntimeError(runtime::kSubscriptOutOfRange,
-                                    m_owner + ": there is no column position " +
+                                    m_listener.owner() + ": there is no column position " +
                                         std::to_string(position) + " among " +
                                         std::to_string(Count()) + " columns");
 }

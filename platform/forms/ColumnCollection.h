@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Column.h"
@@ -17,7 +16,7 @@ class ColumnListener;
 class ColumnCollection {
 public:
     // New columns start unbound, without caption, visible, defaultWidth twips wide.
-    ColumnCollection(ColumnListener& listener, std::string owner, float defaultWidth);
+    ColumnCollection(ColumnListener& listener, float defaultWidth);
 
     ColumnCollection(const ColumnCollection&) = delete;
     ColumnCollection& operator=(const ColumnCollection&) = delete;
@@ -35,7 +34,6 @@ private:
     void changed(const Column& column);
 
     ColumnListener& m_listener;
-    std::string m_owner;
     float m_defaultWidth;
     std::vector<std::unique_ptr<Column>> m_columns;
 };

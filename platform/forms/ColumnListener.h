@@ -10,6 +10,8 @@ class ColumnListener {
 public:
     virtual ~ColumnListener() = default;
 
+    // The grid's name, for error texts.
+    virtual std::string owner() const = 0;
     // Raises when the grid's rows have no field of that name.
     virtual void checkDataField(const std::string& dataField) = 0;
     virtual void columnInserted(std::int32_t position) = 0;

@@ -1,50 +1,65 @@
 #include "CommonDialog.h"
 
-#include <QString>
-#include <QWidget>
-
-#include "ModalSeam.h"
-#include "platform/runtime/RuntimeError.h"
+#include "CommonDialogWidget.h"
+#include "Dialogs.h"
+#include "FormsErrors.h"
+#include "TextConversion.h"
 #include "platform/system/DrivePath.h"
 
 namespace forms {
 
-CommonDialog::CommonDialog(QWidget* parent, const std::string& name) : QObject(parent) {
-    setObjectName(QString::fromStdString(name));
+CommonDialog::CommonDialog(std::string name) : Control(std::move(name)) {}
+
+void CommonDialog::create(Form& form, const CommonDialogDesign& design) {
+    auto* dialog = new CommonDialogWidget(&parentOn(form));
+    place(form, dialog, {}, 0, {}, false);
+    if (design.maxFileSize < 1 || design.maxFileSize > 32767)
+        throw FormsErrors::invalidProperty(qualifiedName(),
+                                           "MaxFileSize " + std::to_string(design.maxFileSize));
+    dialog->filters = FileFilter::parseList(design.filter, qualifiedName());
+    dialog->filter = design.filter;
+    dialog->cancelError = design.cancelError;
+    dialog->maxFileSize = design.maxFileSize;
 }
 
-void CommonDialog::SetFilter(const std::string& filter) {
-    m_filters = FileFilter::parseList(filter, name());
-    m_filter = filter;
+std::string CommonDialog::Filter() const {
+    return widget().filter;
 }
 
-void CommonDialog::SetMaxFileSize(std::int32_t maxFileSize) {
-    if (maxFileSize < 1 || maxFileSize > 32767)
-        throw runtime::RuntimeError(
-            runtime::kInvalidProcedureCall,
-            name() + ": MaxFileSize " + std::to_string(maxFileSize) + " is outside 1 to 32767");
-    m_maxFileSize = maxFileSize;
+std::string CommonDialog::FileName() const {
+    return widget().fileName;
+}
+
+bool CommonDialog::CancelError() const {
+    return widget().cancelError;
+}
+
+std::int32_t CommonDialog::MaxFileSize() const {
+    return widget().maxFileSize;
 }
 
 void CommonDialog::ShowOpen() {
-    const OpenFileRequest request{
-        m_filters, m_fileName.empty() ? std::string() : DrivePath::toHostPath(m_fileName)};
-    const auto confirmed = ModalSeam::current().openFile(qobject_cast<QWidget*>(parent()), request);
+    CommonDialogWidget& dialog = widget();
+    const OpenFileRequest request{dialog.filters, dialog.fileName.empty()
+                                                      ? std::string()
+                                                      : DrivePath::toHostPath(dialog.fileName)};
+    const auto confirmed = Dialogs::current().OpenFile(request);
     if (!confirmed) {
-        if (m_cancelError)
-            throw runtime::RuntimeError(kCancelSelected, name() + ": Cancel was selected");
+        if (dialog.cancelError)
+            throw runtime::RuntimeError(kCancelSelected, qualifiedName() + ": Cancel was selected");
         return;
     }
     const std::string fileName = DrivePath::toDrivePath(*confirmed);
-    if (QString::fromStdString(fileName).size() > m_maxFileSize)
-        throw runtime::RuntimeError(
-            kFileNameTooLong, name() + ": the file name \"" + fileName + "\" is longer than " +
-                                  std::to_string(m_maxFileSize) + " characters");
-    m_fileName = fileName;
+    if (TextConversion::fromUtf8(fileName).size() > dialog.maxFileSize)
+        throw runtime::RuntimeError(kFileNameTooLong, qualifiedName() + ": the file name \"" +
+                                                          fileName + "\" is longer than " +
+                                                          std::to_string(dialog.maxFileSize) +
+                                                          " characters");
+    dialog.fileName = fileName;
 }
 
-std::string CommonDialog::name() const {
-    return objectName().toStdString();
+CommonDialogWidget& CommonDialog::widget() const {
+    return static_cast<CommonDialogWidget&>(loadedWidget());
 }
 
 }  // namespace forms

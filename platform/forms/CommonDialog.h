@@ -2,57 +2,49 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include <QObject>
-
-#include "FileFilter.h"
-
-class QWidget;
+#include "Control.h"
 
 namespace forms {
+
+class CommonDialogWidget;
 
 enum CommonDialogError : int {
     kFileNameTooLong = 20476,
     kCancelSelected = 32755,
 };
 
-// A form's open-file dialog: invisible itself, it lives as long as the form's
-// widgets, and ShowOpen runs the dialog through the modal seam. FileName holds
-// the file confirmed last, as a drive-letter path, and is offered as the
-// initial name at the next ShowOpen.
-class CommonDialog : public QObject {
+struct CommonDialogDesign {
+    // "description|pattern" pairs joined by '|'.
+    std::string filter{};
+    bool cancelError = false;
+    std::int32_t maxFileSize = 260;
+};
+
+// An open-file dialog of a form; invisible itself. ShowOpen runs the dialog
+// through the dialogs seam. FileName holds the file confirmed last, as a
+// drive-letter path, and is offered as the initial name at the next
+// ShowOpen; a new load of the form starts without one.
+class CommonDialog : public Control {
 public:
-    CommonDialog(QWidget* parent, const std::string& name);
+    explicit CommonDialog(std::string name);
 
-    const std::string& Filter() const { return m_filter; }
-    // "description|pattern" pairs; raises 5 for a malformed list.
-    void SetFilter(const std::string& filter);
+    // Raises 380 for a malformed filter or a MaxFileSize outside 1 to 32767.
+    void create(Form& form, const CommonDialogDesign& design);
 
-    const std::string& FileName() const { return m_fileName; }
-    void SetFileName(const std::string& fileName) { m_fileName = fileName; }
-
+    std::string Filter() const;
+    std::string FileName() const;
     // With CancelError, a cancel raises 32755; without, it changes nothing.
-    bool CancelError() const { return m_cancelError; }
-    void SetCancelError(bool cancelError) { m_cancelError = cancelError; }
-
+    bool CancelError() const;
     // The longest FileName, in characters; a longer confirmed path raises
     // 20476 and leaves FileName as it was.
-    std::int32_t MaxFileSize() const { return m_maxFileSize; }
-    // 1 to 32767; else raises 5.
-    void SetMaxFileSize(std::int32_t maxFileSize);
+    std::int32_t MaxFileSize() const;
 
     // Modal; returns when the user confirms a file or cancels.
     void ShowOpen();
 
 private:
-    std::string name() const;
-
-    std::string m_filter;
-    std::vector<FileFilter> m_filters;
-    std::string m_fileName;
-    bool m_cancelError = false;
-    std::int32_t m_maxFileSize = 260;
+    CommonDialogWidget& widget() const;
 };
 
 }  // namespace forms

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include <QTableView>
-
-#include "ColumnCollection.h"
-#include "ColumnListener.h"
-#include "Twips.h"
+#include "Control.h"
 
 namespace forms {
 
+class ColumnCollection;
 class DataControl;
-class GridModel;
+class DBGridWidget;
+
+struct DBGridDesign {
+    Place place{};
+    std::int16_t tabIndex = 0;
+    Font font{};  // the cells' and the header's
+    // Created before the grid in the same layout.
+    DataControl* dataSource = nullptr;
+};
 
 // A grid bound to a data control. It shows the recordset's rows under its
 // columns, with a header row of the columns' captions and record selectors
@@ -19,34 +25,22 @@ class GridModel;
 // by the grid and by the data control's navigator alike. A cell is edited in
 // place, and the edit is stored in that row when the cell is left; a refused
 // write (3163 for a text too long for its field) shows in a message box and
-// the field keeps its stored value. Rows are neither added nor deleted here.
-// Arrows move between cells and stop at the edges; Tab and Shift+Tab move
-// the focus to the window's next or previous control.
-class DBGrid : public QTableView, private ColumnListener {
-    Q_OBJECT
-
+// the field keeps its stored value. An unchanged cell is not written, and an
+// emptied one stores empty text. Rows are neither added nor deleted here.
+// Arrows move between cells and stop at the edges; Tab and Shift+Tab move the
+// focus to the form's next or previous control. Rows are read when shown.
+class DBGrid : public Control {
 public:
-    DBGrid(QWidget* parent, const std::string& name, const Twips::Rect& place,
-           DataControl& dataSource);
+    explicit DBGrid(std::string name);
 
-    ColumnCollection& Columns() { return m_columns; }
+    // Raises 5 without a data source.
+    void create(Form& form, const DBGridDesign& design);
 
-protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // The columns of this load; a new load starts without any.
+    ColumnCollection& Columns() const;
 
-private:
-    void checkDataField(const std::string& dataField) override;
-    void columnInserted(std::int32_t position) override;
-    void columnRemoved(std::int32_t position) override;
-    void columnChanged(std::int32_t position) override;
-
-    void showColumn(int position);
-    void followRecordset();
-    void showRefusal(int number, const QString& text);
-
-    ColumnCollection m_columns;
-    GridModel* m_model;
+    // The grid's widget while its form is loaded, else nullptr.
+    DBGridWidget* qtWidget() const;
 };
 
 }  // namespace forms

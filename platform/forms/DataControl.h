@@ -4,33 +4,36 @@
 #include <memory>
 #include <string>
 
-#include <QWidget>
-
-#include "Twips.h"
-
-class QLabel;
+#include "Control.h"
 
 namespace engine {
-class Database;
 class Recordset;
 }  // namespace engine
 
 namespace forms {
 
-// The data control of a form: its own connection to the database file
-// DatabaseName and a dynaset on the table RecordSource, with a navigator
-// (first, previous, next and last row) around its Caption. The recordset's
-// current row is the row that bound controls show as current; the navigator
-// moves it and stops at the first and the last row.
-class DataControl : public QWidget {
-    Q_OBJECT
+class DataControlWidget;
 
+struct DataControlDesign {
+    Place place{};
+    std::string caption{};
+    Font font{};
+};
+
+// A data control: while its form is loaded, its own connection to the
+// database file DatabaseName (a drive-letter path) and a dynaset on the table
+// RecordSource, with a navigator (first, previous, next and last row) around
+// its Caption. The recordset's current row is the row that a bound grid shows
+// as current; the navigator moves it and stops at the first and the last
+// row. Unloading the form closes the connection. It takes no focus.
+class DataControl : public Control {
 public:
-    DataControl(QWidget* parent, const std::string& name, const Twips::Rect& place);
-    ~DataControl() override;
+    explicit DataControl(std::string name);
+
+    void create(Form& form, const DataControlDesign& design);
 
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
+    void setCaption(const std::string& caption);
 
     // Fixed settings: the engine opens "Access" files shared and read-write,
     // and its recordsets are dynasets (type 1).
@@ -39,12 +42,10 @@ public:
     bool ReadOnly() const { return false; }
     std::int16_t RecordsetType() const { return 1; }
 
-    // A drive-letter path.
-    const std::string& DatabaseName() const { return m_databaseName; }
-    void SetDatabaseName(const std::string& databaseName) { m_databaseName = databaseName; }
-    // A table name.
-    const std::string& RecordSource() const { return m_recordSource; }
-    void SetRecordSource(const std::string& recordSource) { m_recordSource = recordSource; }
+    std::string DatabaseName() const;
+    void setDatabaseName(const std::string& databaseName);
+    std::string RecordSource() const;
+    void setRecordSource(const std::string& recordSource);
 
     // Opens DatabaseName and RecordSource afresh; the recordset stands on the
     // first row, or on none when the table is empty. The previous connection
@@ -53,25 +54,14 @@ public:
     // was.
     void Refresh();
 
-    // The open recordset; nullptr before the first Refresh.
-    std::shared_ptr<engine::Recordset> Recordset() const { return m_recordset; }
+    // The open recordset; nullptr before the first Refresh of this load.
+    std::shared_ptr<engine::Recordset> Recordset() const;
 
-Q_SIGNALS:
-    void recordsetReplaced();
-    void currentRowMoved();
+    // The control's widget while its form is loaded, else nullptr.
+    DataControlWidget* qtWidget() const;
 
 private:
-    enum class Move { First, Previous, Next, Last };
-
-    QWidget* navigatorButton(Move move);
-    void moveTo(Move move);
-    void closeConnection() noexcept;
-
-    QLabel* m_caption;
-    std::string m_databaseName;
-    std::string m_recordSource;
-    std::shared_ptr<engine::Database> m_database;
-    std::shared_ptr<engine::Recordset> m_recordset;
+    DataControlWidget& widget() const;
 };
 
 }  // namespace forms

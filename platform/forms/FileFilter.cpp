@@ -1,6 +1,6 @@
 #include "FileFilter.h"
 
-#include "platform/runtime/RuntimeError.h"
+#include "FormsErrors.h"
 
 namespace forms {
 
@@ -25,14 +25,12 @@ std::vector<FileFilter> FileFilter::parseList(const std::string& filter, const s
         return entries;
     const std::vector<std::string> parts = splitAtBars(filter);
     if (parts.size() % 2 != 0)
-        throw runtime::RuntimeError(
-            runtime::kInvalidProcedureCall,
-            owner + ": the filter \"" + filter + "\" is not a list of description|pattern pairs");
+        throw FormsErrors::invalidProperty(
+            owner, "Filter \"" + filter + "\" (not description|pattern pairs)");
     for (std::size_t i = 0; i < parts.size(); i += 2) {
         if (parts[i + 1].empty())
-            throw runtime::RuntimeError(
-                runtime::kInvalidProcedureCall,
-                owner + ": the filter entry \"" + parts[i] + "\" has an empty pattern");
+            throw FormsErrors::invalidProperty(
+                owner, "Filter \"" + filter + "\" (\"" + parts[i] + "\" has no pattern)");
         entries.push_back({parts[i], parts[i + 1]});
     }
     return entries;

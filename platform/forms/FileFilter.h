@@ -14,7 +14,7 @@ struct FileFilter {
     bool operator==(const FileFilter&) const = default;
 
     // Reads "description|pattern" pairs joined by '|' ("" gives no entry).
-    // Raises 5 naming the owner when a description lacks its pattern or a
+    // Raises 380 naming the owner when a description lacks its pattern or a
     // pattern is empty.
     static std::vector<FileFilter> parseList(const std::string& filter, const std::string& owner);
 };

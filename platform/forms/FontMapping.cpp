@@ -1,26 +1,47 @@
 #include "FontMapping.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+#include "TextConversion.h"
 
 namespace forms::FontMapping {
 
 namespace {
 
-QStringList familiesFor(const std::string& name) {
-    if (name == "굴림체")
-        return {QStringLiteral("NanumGothicCoding"), QStringLiteral("NanumGothic"),
-                QStringLiteral("Noto Sans Mono CJK KR"), QStringLiteral("monospace")};
-    return {QString::fromStdString(name)};
+constexpr std::int16_t kKoreanCharset = 129;
+
+QStringList installedCandidates(const std::string& name) {
+    // Both are fixed-pitch Korean faces; one installed fixed-pitch family
+    // stands in for the two, which also keeps the fonts loaded to a pair.
+    if (name == "굴림체" || name == "돋움체")
+        return {QStringLiteral("NanumGothicCoding"), QStringLiteral("NanumGothic")};
+    return {};
+}
+
+QString family(const Font& font) {
+    for (const QString& candidate : installedCandidates(font.Name)) {
+        if (QFontDatabase::hasFamily(candidate))
+            return candidate;
+    }
+    const QString asNamed = TextConversion::fromUtf8(font.Name);
+    if (font.Charset == kKoreanCharset &&
+        !QFontDatabase::writingSystems(asNamed).contains(QFontDatabase::Korean)) {
+        const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
+        if (!korean.isEmpty())
+            return korean.first();
+    }
+    return asNamed;
 }
 
 }  // namespace
 
-QFont font(const std::string& name, double points) {
-    QFont mapped;
-    mapped.setFamilies(familiesFor(name));
-    mapped.setPointSizeF(points);
-    mapped.setWeight(QFont::Normal);
-    return mapped;
+QFont toQFont(const Font& font) {
+    QFont result(family(font));
+    result.setPointSizeF(font.Size);
+    result.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
+    result.setUnderline(font.Underline);
+    return result;
 }
 
 }  // namespace forms::FontMapping

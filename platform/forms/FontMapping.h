@@ -1,17 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include <QFont>
 
-namespace forms {
+#include "Font.h"
 
-// The layouts name Korean fonts that Linux lacks; they map to installed
-// Korean fonts, with further families for machines without them. Other names
-// are looked up as they stand.
-namespace FontMapping {
+// The forms' Korean fonts do not exist on Linux: 굴림체 becomes NanumGothicCoding
+// and 돋움체 NanumGothic (Debian fonts-nanum). When those are not installed, a
+// Korean charset takes the first installed family that writes Korean; any
+// other name is left to Qt's own font matching.
+namespace forms::FontMapping {
 
-QFont font(const std::string& name, double points);
+QFont toQFont(const Font& font);
 
-}  // namespace FontMapping
-}  // namespace forms
+}  // namespace forms::FontMapping

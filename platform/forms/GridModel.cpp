@@ -26,7 +26,7 @@ void cancelPendingEdit(engine::Recordset& recordset) noexcept {
 
 }  // namespace
 
-GridModel::GridModel(DataControl& source, const ColumnCollection& columns, QObject* parent)
+GridModel::GridModel(DataControlWidget& source, const ColumnCollection& columns, QObject* parent)
     : QAbstractTableModel(parent), m_source(&source), m_columns(columns) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -88,7 +88,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 std::shared_ptr<engine::Recordset> GridModel::recordset() const {
-    return m_source ? m_source->Recordset() : nullptr;
+    return m_source ? m_source->recordset() : nullptr;
 }
 
 void GridModel::resetRows() {

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "DataControl.h"
+#include "DataControlWidget.h"
 
 namespace forms {
 
@@ -25,7 +25,7 @@ class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    GridModel(DataControl& source, const ColumnCollection& columns, QObject* parent);
+    GridModel(DataControlWidget& source, const ColumnCollection& columns, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,7 +56,7 @@ private:
     const QStringList& rowValues(int row) const;
     QString storedText(int row, const std::string& dataField) const;
 
-    QPointer<DataControl> m_source;
+    QPointer<DataControlWidget> m_source;
     const ColumnCollection& m_columns;
     int m_rowCount = 0;
     int m_columnCount = 0;

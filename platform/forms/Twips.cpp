@@ -2,49 +2,29 @@
 
 #include <cmath>
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "Screen.h"
 
 namespace forms::Twips {
 
-namespace {
-
-constexpr float kTwipsPerInch = 1440.0f;
-
-std::optional<float>& placed() {
-    static std::optional<float> ratio;
-    return ratio;
+int toPixels(float twips, float twipsPerPixel) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
 }
 
-float fromScreen(qreal dotsPerInch) {
-    return kTwipsPerInch / static_cast<float>(dotsPerInch);
+float fromPixels(int pixels, float twipsPerPixel) {
+    return static_cast<float>(pixels) * twipsPerPixel;
 }
 
-}  // namespace
-
-float perPixelX() {
-    return placed().value_or(fromScreen(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
+int xToPixels(float twips) {
+    return toPixels(twips, Screen::TwipsPerPixelX());
 }
-
-float perPixelY() {
-    return placed().value_or(fromScreen(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+int yToPixels(float twips) {
+    return toPixels(twips, Screen::TwipsPerPixelY());
 }
-
-void placeForTesting(std::optional<float> twipsPerPixel) {
-    placed() = twipsPerPixel;
+float xFromPixels(int pixels) {
+    return fromPixels(pixels, Screen::TwipsPerPixelX());
 }
-
-int toPixelsX(float twips) {
-    return static_cast<int>(std::lround(twips / perPixelX()));
-}
-
-int toPixelsY(float twips) {
-    return static_cast<int>(std::lround(twips / perPixelY()));
-}
-
-QRect toPixels(const Rect& rect) {
-    return QRect(toPixelsX(rect.Left), toPixelsY(rect.Top), toPixelsX(rect.Width),
-                 toPixelsY(rect.Height));
+float yFromPixels(int pixels) {
+    return fromPixels(pixels, Screen::TwipsPerPixelY());
 }
 
 }  // namespace forms::Twips

@@ -1,31 +1,21 @@
 #pragma once
 
-#include <optional>
-
-#include <QRect>
-
 namespace forms {
 
-// Controls are placed and sized in twips, 1440 to the logical inch.
+// Twips are the forms' unit of length: 1440 to the inch, so a pixel is
+// 1440 / logical DPI twips (15 at 96 DPI). Positions and sizes are single
+// precision, as the forms keep them; the window system takes whole pixels.
 namespace Twips {
 
-struct Rect {
-    float Left;
-    float Top;
-    float Width;
-    float Height;
-};
+// The nearest whole pixel, halves away from zero.
+int toPixels(float twips, float twipsPerPixel);
+float fromPixels(int pixels, float twipsPerPixel);
 
-// 1440 / the primary screen's logical DPI (15 at 96 DPI), unless a test
-// placed another value.
-float perPixelX();
-float perPixelY();
-// Tests of other resolutions set both ratios; nullopt reads the screen again.
-void placeForTesting(std::optional<float> twipsPerPixel);
-
-int toPixelsX(float twips);
-int toPixelsY(float twips);
-QRect toPixels(const Rect& rect);
+// The same, with the primary screen's twips per pixel.
+int xToPixels(float twips);
+int yToPixels(float twips);
+float xFromPixels(int pixels);
+float yFromPixels(int pixels);
 
 }  // namespace Twips
 }  // namespace forms

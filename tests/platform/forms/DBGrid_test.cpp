@@ -13,19 +13,19 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "AnsweringSeam.h"
+#include "GridForm.h"
 #include "PathTable.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
-#include "platform/forms/DataControl.h"
+#include "platform/forms/DBGridWidget.h"
+#include "platform/forms/DataControlWidget.h"
 #include "platform/forms/GridModel.h"
-#include "platform/runtime/DefaultReport.h"
+#include "platform/forms/Screen.h"
+#include "support/FormsApplication.h"
 #include "support/Raises.h"
+#include "support/RecordingDialogs.h"
 #include "support/SqliteFile.h"
 #include "support/TempFolder.h"
-
-using forms::DataControl;
-using forms::DBGrid;
 
 namespace {
 
@@ -34,61 +34,67 @@ const PathTable::Rows kMenu = {{"메모장", "C:\\windows\\notepad.exe"},
                                {"그림판", "C:\\paint.exe"}};
 
 // What the editor window does with its grid after each Refresh.
-void setGrid(DBGrid& grid) {
+void setGrid(forms::DBGrid& grid) {
     const std::int32_t last = grid.Columns().Count() - 1;
     for (std::int32_t i = 0; i <= last; ++i)
         grid.Columns().Remove(0);
     for (std::int32_t i = 0; i <= 1; ++i)
         grid.Columns().Add(i);
-    grid.Columns().Item(0).SetDataField("pname");
-    grid.Columns().Item(0).SetCaption("프로그램");
-    grid.Columns().Item(0).SetWidth(forms::Twips::perPixelX() * 140.0f);
-    grid.Columns().Item(0).SetVisible(true);
-    grid.Columns().Item(1).SetDataField("pval");
-    grid.Columns().Item(1).SetCaption("실행경로");
-    grid.Columns().Item(1).SetWidth(forms::Twips::perPixelX() * 328.0f);
-    grid.Columns().Item(1).SetVisible(true);
+    grid.Columns().Item(0).setDataField("pname");
+    grid.Columns().Item(0).setCaption("프로그램");
+    grid.Columns().Item(0).setWidth(forms::Screen::TwipsPerPixelX() * 140.0f);
+    grid.Columns().Item(0).setVisible(true);
+    grid.Columns().Item(1).setDataField("pval");
+    grid.Columns().Item(1).setCaption("실행경로");
+    grid.Columns().Item(1).setWidth(forms::Screen::TwipsPerPixelX() * 328.0f);
+    grid.Columns().Item(1).setVisible(true);
 }
 
-// A window holding a data control and its grid between two buttons, bound to
-// a menu table in a temporary folder.
+// A form holding a data control and its grid between two buttons, bound to a
+// menu table in a temporary folder.
 class GridTest : public ::testing::Test {
 protected:
-    GridTest() {
-        runtime::DefaultReport::setReporter(
-            [this](const runtime::RuntimeError& error) { reported.push_back(error.number()); });
-    }
-    ~GridTest() override {
-        runtime::DefaultReport::setReporter({});
-        forms::Twips::placeForTesting(std::nullopt);
+    void TearDown() override {
+        form.Unload();
+        forms::Screen::placeTwipsPerPixelForTesting(std::nullopt);
     }
 
-    // The window's loading: bind, refresh, rebuild the columns, show.
-    void open(const PathTable::Rows& rows = kMenu) {
+    // The form's loading: bind and refresh.
+    void load(const PathTable::Rows& rows = kMenu) {
         if (!std::filesystem::exists(file))
             PathTable::create(file, rows);
-        dbPath->SetDatabaseName(folder.drive("menu.mdb"));
-        dbPath->SetRecordSource("path");
-        dbPath->Refresh();
-        setGrid(*grid);
-        window.resize(640, 400);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        grid->setFocus();
-        ASSERT_TRUE(grid->hasFocus());
+        form.Load();
+        form.dbPath.setDatabaseName(folder.drive("menu.mdb"));
+        form.dbPath.setRecordSource("path");
+        form.dbPath.Refresh();
+    }
+    // Then the columns, and the form shown with the focus in the grid.
+    void show() {
+        setGrid(form.DBGrid1);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.window()));
+        grid()->setFocus();
+        ASSERT_TRUE(grid()->hasFocus());
+    }
+    void open(const PathTable::Rows& rows = kMenu) {
+        load(rows);
+        show();
     }
 
-    forms::GridModel& model() const { return *static_cast<forms::GridModel*>(grid->model()); }
+    forms::DBGridWidget* grid() const { return form.DBGrid1.qtWidget(); }
+    forms::GridModel& model() const { return *static_cast<forms::GridModel*>(grid()->model()); }
     QString shown(int row, int column) const {
         return model().data(model().index(row, column), Qt::DisplayRole).toString();
     }
     QString selector(int row) const {
         return model().headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
     }
-    std::int32_t position() const { return dbPath->Recordset()->AbsolutePosition(); }
+    std::int32_t position() const { return form.dbPath.Recordset()->AbsolutePosition(); }
     std::string stored(const char* field, int rowid) const {
         return PathTable::stored(file, field, rowid);
+    }
+    QToolButton* navigator(const char* button) const {
+        return form.dbPath.qtWidget()->findChild<QToolButton*>(QLatin1String(button));
     }
 
     // Keys go where the focus is: the grid, or the cell editor it opened.
@@ -105,7 +111,7 @@ protected:
                                 Qt::NoModifier);
         }
     }
-    void goTo(int row, int column) { grid->setCurrentIndex(model().index(row, column)); }
+    void goTo(int row, int column) { grid()->setCurrentIndex(model().index(row, column)); }
     // Selects the cell's text in a newly opened editor, then replaces it.
     void retype(int row, int column, const QString& text) {
         goTo(row, column);
@@ -113,15 +119,11 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    forms::Application& application = formsApplication();
     TempFolder folder;
     const std::string file = folder.host("menu.mdb");
-    AnsweringSeam seam;
-    std::vector<int> reported;
-    QWidget window;
-    QPushButton* before = new QPushButton(QStringLiteral("before"), &window);
-    DataControl* dbPath = new DataControl(&window, "dbPath", {5400, 3600, 2055, 375});
-    DBGrid* grid = new DBGrid(&window, "DBGrid1", {120, 480, 7335, 3125}, *dbPath);
-    QPushButton* after = new QPushButton(QStringLiteral("after"), &window);
+    RecordingDialogs dialogs;
+    GridForm form;
 };
 
 struct Rebuild {
@@ -137,13 +139,13 @@ void PrintTo(const Rebuild& rebuild, std::ostream* out) {
 class GridColumnRebuild : public GridTest, public ::testing::WithParamInterface<Rebuild> {};
 
 TEST_P(GridColumnRebuild, EndsWithTheTwoBoundColumnsAtTheirPixelWidths) {
-    forms::Twips::placeForTesting(GetParam().twipsPerPixel);
+    forms::Screen::placeTwipsPerPixelForTesting(GetParam().twipsPerPixel);
+    load();
     for (int i = 0; i < GetParam().columnsBefore; ++i)
-        grid->Columns().Add(i).SetCaption("Column" + std::to_string(i));
+        form.DBGrid1.Columns().Add(i).setCaption("Column" + std::to_string(i));
+    show();
 
-    open();
-
-    ASSERT_EQ(grid->Columns().Count(), 2);
+    ASSERT_EQ(form.DBGrid1.Columns().Count(), 2);
     const struct {
         const char* dataField;
         const char* caption;
@@ -151,13 +153,13 @@ TEST_P(GridColumnRebuild, EndsWithTheTwoBoundColumnsAtTheirPixelWidths) {
     } expected[] = {{"pname", "프로그램", 140}, {"pval", "실행경로", 328}};
     for (int column = 0; column < 2; ++column) {
         SCOPED_TRACE(expected[column].dataField);
-        const forms::Column& shownColumn = grid->Columns().Item(column);
+        const forms::Column& shownColumn = form.DBGrid1.Columns().Item(column);
         EXPECT_EQ(shownColumn.DataField(), expected[column].dataField);
         EXPECT_EQ(model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                   QString::fromUtf8(expected[column].caption));
         EXPECT_FLOAT_EQ(shownColumn.Width(), GetParam().twipsPerPixel * expected[column].pixels);
-        EXPECT_EQ(grid->columnWidth(column), expected[column].pixels);
-        EXPECT_FALSE(grid->isColumnHidden(column));
+        EXPECT_EQ(grid()->columnWidth(column), expected[column].pixels);
+        EXPECT_FALSE(grid()->isColumnHidden(column));
     }
     EXPECT_EQ(shown(0, 0), QStringLiteral("메모장"));
     EXPECT_EQ(shown(2, 1), QStringLiteral("C:\\paint.exe"));
@@ -172,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Columns, GridColumnRebuild,
 
 TEST_F(GridTest, HiddenColumnIsShownAgainAtItsWidth) {
     open();
-    grid->Columns().Item(1).SetVisible(false);
-    EXPECT_TRUE(grid->isColumnHidden(1));
-    grid->Columns().Item(1).SetVisible(true);
-    EXPECT_FALSE(grid->isColumnHidden(1));
-    EXPECT_EQ(grid->columnWidth(1), 328);
+    form.DBGrid1.Columns().Item(1).setVisible(false);
+    EXPECT_TRUE(grid()->isColumnHidden(1));
+    form.DBGrid1.Columns().Item(1).setVisible(true);
+    EXPECT_FALSE(grid()->isColumnHidden(1));
+    EXPECT_EQ(grid()->columnWidth(1), 328);
 }
 
 TEST_F(GridTest, BadColumnSettingsRaiseNamingTheGrid) {
@@ -186,26 +188,26 @@ TEST_F(GridTest, BadColumnSettingsRaiseNamingTheGrid) {
         std::function<void()> setting;
         int number;
     } cases[] = {
-        {"RemoveBeyondTheLast", [&] { grid->Columns().Remove(2); }, runtime::kSubscriptOutOfRange},
-        {"AddBeyondTheEnd", [&] { grid->Columns().Add(3); }, runtime::kSubscriptOutOfRange},
-        {"ItemBelowZero", [&] { grid->Columns().Item(-1); }, runtime::kSubscriptOutOfRange},
-        {"UnknownField", [&] { grid->Columns().Item(0).SetDataField("pnam"); },
+        {"RemoveBeyondTheLast", [&] { form.DBGrid1.Columns().Remove(2); },
+         runtime::kSubscriptOutOfRange},
+        {"AddBeyondTheEnd", [&] { form.DBGrid1.Columns().Add(3); }, runtime::kSubscriptOutOfRange},
+        {"ItemBelowZero", [&] { form.DBGrid1.Columns().Item(-1); }, runtime::kSubscriptOutOfRange},
+        {"UnknownField", [&] { form.DBGrid1.Columns().Item(0).setDataField("pnam"); },
          engine::kItemNotFound},
-        {"NegativeWidth", [&] { grid->Columns().Item(0).SetWidth(-1.0f); },
-         runtime::kInvalidProcedureCall},
+        {"NegativeWidth", [&] { form.DBGrid1.Columns().Item(0).setWidth(-1.0f); }, 380},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         EXPECT_TRUE(raises(each.number, each.setting, {"DBGrid1"}));
     }
-    EXPECT_EQ(grid->Columns().Count(), 2);
-    EXPECT_EQ(grid->Columns().Item(0).DataField(), "pname");
+    EXPECT_EQ(form.DBGrid1.Columns().Count(), 2);
+    EXPECT_EQ(form.DBGrid1.Columns().Item(0).DataField(), "pname");
 }
 
 TEST_F(GridTest, CellsAndHeaderUseTheMappedKoreanFont) {
     open();
     for (QWidget* part :
-         {static_cast<QWidget*>(grid), static_cast<QWidget*>(grid->horizontalHeader())}) {
+         {static_cast<QWidget*>(grid()), static_cast<QWidget*>(grid()->horizontalHeader())}) {
         const QFontInfo font(part->font());
         EXPECT_EQ(font.family(), QStringLiteral("NanumGothicCoding"));
         EXPECT_DOUBLE_EQ(part->font().pointSizeF(), 9.75);
@@ -223,7 +225,7 @@ TEST_F(GridTest, TypedTextIsStoredWhenTheRowIsLeft) {
     EXPECT_EQ(stored("pval", 1), "C:\\windows\\notepad.exe");
     EXPECT_EQ(shown(0, 0), QStringLiteral("워드"));
     EXPECT_EQ(position(), 1);
-    EXPECT_TRUE(seam.boxes.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(GridTest, EmptiedCellStoresEmptyTextNotNull) {
@@ -279,19 +281,21 @@ TEST_P(GridWidth, TextWithinTheFieldIsStoredLongerIsRefusedAndTheStoredValueStay
 
     if (GetParam().stored) {
         EXPECT_EQ(stored(field, 2), GetParam().text.toStdString());
-        EXPECT_TRUE(seam.boxes.empty());
+        EXPECT_TRUE(dialogs.boxes.empty());
     } else {
         EXPECT_EQ(stored(field, 2), storedBefore);
         EXPECT_EQ(shown(1, GetParam().column), QString::fromStdString(storedBefore));
-        ASSERT_EQ(seam.boxes.size(), 1u);
-        EXPECT_NE(seam.boxes[0].text.find("3163"), std::string::npos) << seam.boxes[0].text;
-        EXPECT_NE(seam.boxes[0].text.find(field), std::string::npos) << seam.boxes[0].text;
-        EXPECT_FALSE(dbPath->Recordset()->isEditing());
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_NE(dialogs.boxes[0].prompt.find("3163"), std::string::npos)
+            << dialogs.boxes[0].prompt;
+        EXPECT_NE(dialogs.boxes[0].prompt.find(field), std::string::npos)
+            << dialogs.boxes[0].prompt;
+        EXPECT_FALSE(form.dbPath.Recordset()->isEditing());
         commit(QStringLiteral("ok"));
         EXPECT_EQ(stored(field, 2), "ok") << "the refused edit left nothing pending";
     }
     EXPECT_EQ(position(), 1);
-    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(dialogs.boxes.size(), GetParam().stored ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -320,11 +324,11 @@ TEST_F(GridTest, NoRowIsAddedBelowTheLast) {
 
 TEST_F(GridTest, DeleteDeletesNothing) {
     open();
-    grid->selectRow(1);
+    grid()->selectRow(1);
     press(Qt::Key_Delete);
     // On X11 the key also carries the DEL character as its text.
     QKeyEvent withText(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
-    QApplication::sendEvent(grid, &withText);
+    QApplication::sendEvent(grid(), &withText);
     press(Qt::Key_Down);
 
     EXPECT_EQ(model().rowCount(), 3);
@@ -352,8 +356,8 @@ TEST_F(GridTest, ArrowsMoveBetweenCellsAndStopAtTheEdges) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         press(step.key);
-        EXPECT_EQ(grid->currentIndex().row(), step.row);
-        EXPECT_EQ(grid->currentIndex().column(), step.column);
+        EXPECT_EQ(grid()->currentIndex().row(), step.row);
+        EXPECT_EQ(grid()->currentIndex().column(), step.column);
         EXPECT_EQ(position(), step.row);
     }
 }
@@ -361,11 +365,11 @@ TEST_F(GridTest, ArrowsMoveBetweenCellsAndStopAtTheEdges) {
 TEST_F(GridTest, NavigatorAndGridMoveOneCurrentRow) {
     open();
     const auto navigate = [&](const char* button) {
-        QTest::mouseClick(dbPath->findChild<QToolButton*>(QLatin1String(button)), Qt::LeftButton);
+        QTest::mouseClick(navigator(button), Qt::LeftButton);
     };
     const auto clickRow = [&](int row) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          grid->visualRect(model().index(row, 1)).center());
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid()->visualRect(model().index(row, 1)).center());
     };
     const struct {
         const char* name;
@@ -373,7 +377,7 @@ TEST_F(GridTest, NavigatorAndGridMoveOneCurrentRow) {
         int row;
     } steps[] = {{"NavigatorNext", [&] { navigate("next"); }, 1},
                  {"NavigatorLast", [&] { navigate("last"); }, 2},
-                 {"ColumnsRebuilt", [&] { setGrid(*grid); }, 2},
+                 {"ColumnsRebuilt", [&] { setGrid(form.DBGrid1); }, 2},
                  {"GridClick", [&] { clickRow(0); }, 0},
                  {"GridArrow", [&] { press(Qt::Key_Down); }, 1},
                  {"NavigatorNextAfterGrid", [&] { navigate("next"); }, 2},
@@ -382,35 +386,35 @@ TEST_F(GridTest, NavigatorAndGridMoveOneCurrentRow) {
         SCOPED_TRACE(step.name);
         step.move();
         EXPECT_EQ(position(), step.row);
-        EXPECT_EQ(grid->currentIndex().row(), step.row);
+        EXPECT_EQ(grid()->currentIndex().row(), step.row);
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(selector(row).isEmpty(), row != step.row) << "record selector of " << row;
     }
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(GridTest, TabAndShiftTabLeaveTheGridAlsoFromAnOpenCell) {
     open();
     press(Qt::Key_Tab);
-    EXPECT_TRUE(after->hasFocus());
+    EXPECT_TRUE(form.after.qtWidget()->hasFocus());
 
-    grid->setFocus();
+    grid()->setFocus();
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(before->hasFocus());
+    EXPECT_TRUE(form.before.qtWidget()->hasFocus());
 
-    grid->setFocus();
+    grid()->setFocus();
     type(QStringLiteral("탭"));
     press(Qt::Key_Tab);
-    EXPECT_TRUE(after->hasFocus());
+    EXPECT_TRUE(form.after.qtWidget()->hasFocus());
     EXPECT_EQ(stored("pname", 1), "탭");
-    EXPECT_EQ(grid->currentIndex(), model().index(0, 0));
+    EXPECT_EQ(grid()->currentIndex(), model().index(0, 0));
 }
 
 TEST_F(GridTest, EmptyTableShowsTheHeaderAlone) {
     open({});
     EXPECT_EQ(model().rowCount(), 0);
-    EXPECT_EQ(grid->horizontalHeader()->count(), 2);
-    EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+    EXPECT_EQ(grid()->horizontalHeader()->count(), 2);
+    EXPECT_FALSE(grid()->horizontalHeader()->isHidden());
     EXPECT_EQ(position(), -1);
 
     type(QStringLiteral("x"));
@@ -424,10 +428,10 @@ TEST_F(GridTest, RefreshShowsTheReopenedTableOnItsFirstRow) {
     press(Qt::Key_Down);
     SqliteFile::exec(file, "UPDATE path SET pname = 'new' WHERE rowid = 1");
 
-    dbPath->Refresh();
+    form.dbPath.Refresh();
 
     EXPECT_EQ(position(), 0);
-    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid()->currentIndex().row(), 0);
     EXPECT_EQ(shown(0, 0), QStringLiteral("new"));
     EXPECT_FALSE(selector(0).isEmpty());
 }
@@ -446,7 +450,7 @@ TEST_F(GridTest, LargeTableReadsOnlyShownRowsAndLocksNothing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(0, 0), QStringLiteral("elsewhere"));
 
-    dbPath->findChild<QToolButton*>(QStringLiteral("last"))->click();
+    navigator("last")->click();
     EXPECT_EQ(shown(99999, 0), QStringLiteral("p100000"));
     EXPECT_LT(model().rowsRead(), 400);
 }

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 class FileFilterMalformed : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FileFilterMalformed, RaisesInvalidCallNamingTheOwner) {
-    EXPECT_TRUE(raises(runtime::kInvalidProcedureCall,
-                       [] { FileFilter::parseList(GetParam(), "FDlg"); }, {"FDlg"}));
+    EXPECT_TRUE(raises(380, [] { FileFilter::parseList(GetParam(), "FDlg"); }, {"FDlg"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, FileFilterMalformed,

@@ -1,20 +1,21 @@
-#include "ModalSeam.h"
+#include "QtDialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+
+#include "TextConversion.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace forms {
 
 namespace {
 
-ModalSeam*& installed() {
-    static ModalSeam* seam = nullptr;
-    return seam;
-}
-
-QMessageBox::Icon iconFor(int style) {
-    switch (style & 0x70) {
+QMessageBox::Icon iconOf(std::int16_t style) {
+    switch (style) {
+        case 0:
+            return QMessageBox::NoIcon;
         case 16:
             return QMessageBox::Critical;
         case 32:
@@ -24,16 +25,18 @@ QMessageBox::Icon iconFor(int style) {
         case 64:
             return QMessageBox::Information;
         default:
-            return QMessageBox::NoIcon;
+            throw runtime::RuntimeError(
+                runtime::kInvalidProcedureCall,
+                "Invalid procedure call: message box style " + std::to_string(style));
     }
 }
 
 // Qt reads the patterns from the parentheses that end a name filter, so they
 // are added unless the description already ends with them.
 QString nameFilter(const FileFilter& filter) {
-    QString patterns = QString::fromStdString(filter.pattern);
+    QString patterns = TextConversion::fromUtf8(filter.pattern);
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    const QString description = QString::fromStdString(filter.description);
+    const QString description = TextConversion::fromUtf8(filter.description);
     const QString suffix = QStringLiteral("(") + patterns + QStringLiteral(")");
     if (description.endsWith(suffix))
         return description;
@@ -42,14 +45,18 @@ QString nameFilter(const FileFilter& filter) {
 
 }  // namespace
 
-void ModalSeam::messageBox(QWidget* parent, const MessageBoxRequest& request) {
-    QMessageBox box(iconFor(request.style), QString::fromStdString(request.title),
-                    QString::fromStdString(request.text), QMessageBox::Ok, parent);
+std::int16_t QtDialogs::MsgBox(const std::string& prompt, std::int16_t style,
+                               const std::string& title) {
+    QMessageBox box(iconOf(style), TextConversion::fromUtf8(title),
+                    TextConversion::fromUtf8(prompt), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    return 1;
 }
 
-std::optional<std::string> ModalSeam::openFile(QWidget* parent, const OpenFileRequest& request) {
-    QFileDialog dialog(parent);
+std::optional<std::string> QtDialogs::OpenFile(const OpenFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -59,19 +66,10 @@ std::optional<std::string> ModalSeam::openFile(QWidget* parent, const OpenFileRe
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!request.initialHostPath.empty())
-        dialog.selectFile(QString::fromStdString(request.initialHostPath));
+        dialog.selectFile(TextConversion::fromUtf8(request.initialHostPath));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
-}
-
-ModalSeam& ModalSeam::current() {
-    static ModalSeam real;
-    return installed() ? *installed() : real;
-}
-
-void ModalSeam::install(ModalSeam* seam) {
-    installed() = seam;
+    return TextConversion::toUtf8(dialog.selectedFiles().constFirst());
 }
 
 }  // namespace forms

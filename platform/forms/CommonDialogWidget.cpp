@@ -1,0 +1,9 @@
+#include "CommonDialogWidget.h"
+
+namespace forms {
+
+CommonDialogWidget::CommonDialogWidget(QWidget* parent) : QWidget(parent) {
+    hide();
+}
+
+}  // namespace forms

@@ -1,0 +1,13 @@
+#include "Pictures.h"
+
+namespace Pictures {
+
+std::string background() {
+    return ":/Lanternhold/background.bmp";
+}
+
+std::string icon() {
+    return ":/Lanternhold/Lanternhold.ico";
+}
+
+}  // namespace Pictures
