@@ -38,7 +38,7 @@ std::int32_t CommonDialog::MaxFileSize() const {
     return widget().maxFileSize;
 }
 
-void CommonDialog::ShowOpen() {
+bool CommonDialog::ShowOpen() {
     CommonDialogWidget& dialog = widget();
     const OpenFileRequest request{dialog.filters, dialog.fileName.empty()
                                                       ? std::string()
@@ -47,7 +47,7 @@ void CommonDialog::ShowOpen() {
     if (!confirmed) {
         if (dialog.cancelError)
             throw runtime::RuntimeError(kCancelSelected, qualifiedName() + ": Cancel was selected");
-        return;
+        return false;
     }
     const std::string fileName = DrivePath::toDrivePath(*confirmed);
     if (TextConversion::fromUtf8(fileName).size() > dialog.maxFileSize)
@@ -56,6 +56,7 @@ void CommonDialog::ShowOpen() {
                                                           std::to_string(dialog.maxFileSize) +
                                                           " characters");
     dialog.fileName = fileName;
+    return true;
 }
 
 CommonDialogWidget& CommonDialog::widget() const {

@@ -40,8 +40,10 @@ public:
     // 20476 and leaves FileName as it was.
     std::int32_t MaxFileSize() const;
 
-    // Modal; returns when the user confirms a file or cancels.
-    void ShowOpen();
+    // Modal; returns when the user confirms a file (true) or cancels (false).
+    // A cancel leaves FileName as it was, so only the result tells the two
+    // apart.
+    bool ShowOpen();
 
 private:
     CommonDialogWidget& widget() const;

@@ -35,9 +35,9 @@ TEST_F(AnsweredDialog, ConfirmedFileGivesItsDriveLetterPathAndIsOfferedNextTime)
     form.Load();
     dialogs.answers = {folder.host("tools/app.exe"), std::nullopt};
 
-    FDlg.ShowOpen();
+    EXPECT_TRUE(FDlg.ShowOpen());
     EXPECT_EQ(FDlg.FileName(), folder.drive("tools\\app.exe"));
-    FDlg.ShowOpen();
+    EXPECT_FALSE(FDlg.ShowOpen());
 
     ASSERT_EQ(dialogs.opened.size(), 2u);
     EXPECT_EQ(dialogs.opened[0].initialHostPath, "");
