@@ -4,6 +4,7 @@
 
 #include "Placement.h"
 #include "SetTopMost.h"
+#include "Setup.h"
 #include "platform/forms/Screen.h"
 #include "resources/Pictures.h"
 #include "store/CMyDB.h"
@@ -132,4 +133,7 @@ void ManageMain::Label2_MouseUp(std::int16_t& /*Index*/, std::int16_t& /*Button*
 
 void ManageMain::Text1_KeyDown(std::int16_t& /*KeyCode*/, std::int16_t& /*Shift*/) {}
 
-void ManageMain::btnSetup_Click() {}
+void ManageMain::btnSetup_Click() {
+    Setup::instance().Show();
+    Setup::instance().SetFocus();
+}

@@ -19,8 +19,10 @@
 // the window and raises Activate, which puts the focus into Text1, as it does
 // whenever the user comes back from another of the program's windows.
 // Choosing an entry (Enter in Text1, a double-click on a label, with the
-// labels' colours as feedback) and opening the editor (btnSetup) come in
-// through the handlers below, which do nothing yet.
+// labels' colours as feedback) comes in through the handlers below, which do
+// nothing yet.
+// btnSetup opens the editor window Setup modeless, or brings it forward when
+// it is open; the editor's bOK has dispTitle show the reloaded captions.
 class ManageMain : public forms::Form {
 public:
     // The one window, created at first use.

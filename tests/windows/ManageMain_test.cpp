@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "DesignedPlace.h"
 #include "platform/forms/FontMapping.h"
 #include "platform/forms/LabelWidget.h"
 #include "platform/forms/Screen.h"
@@ -66,10 +66,6 @@ protected:
     ManageMain& window = ManageMain::instance();
     OtherWindow other;
 };
-
-float inWholePixels(float twips, float twipsPerPixel) {
-    return static_cast<float>(std::lround(twips / twipsPerPixel)) * twipsPerPixel;
-}
 
 TEST_F(ManageMainTest, AfterStartTheLabelsShowTheNumberedCaptionsWithEntryTenUnderZero) {
     start();
@@ -183,15 +179,9 @@ TEST_F(ManageMainTest, EveryControlIsWhereAndAsTheLayoutPlacesIt) {
                          RGB(0, 0, 192)});
     }
 
-    const float tppX = forms::Screen::TwipsPerPixelX();
-    const float tppY = forms::Screen::TwipsPerPixelY();
     for (const Row& row : table) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.control.Left(), inWholePixels(row.place.Left, tppX));
-        EXPECT_EQ(row.control.Top(), inWholePixels(row.place.Top, tppY));
-        EXPECT_EQ(row.control.Width(), inWholePixels(row.place.Width, tppX));
-        EXPECT_EQ(row.control.Height(), inWholePixels(row.place.Height, tppY));
-        EXPECT_EQ(row.control.TabIndex(), row.tabIndex);
+        EXPECT_TRUE(placedAsDesigned(row.control, row.place, row.tabIndex));
         EXPECT_EQ(row.control.font().Name, row.font.Name);
         EXPECT_EQ(row.widget->font(), forms::FontMapping::toQFont(row.font));
         if (row.foreColor) {

@@ -26,8 +26,12 @@
 #include "support/RecordingDialogs.h"
 #include "support/SqliteFile.h"
 #include "support/TempFolder.h"
+#include "support/TypedKeys.h"
 
 namespace {
+
+using TypedKeys::press;
+using TypedKeys::type;
 
 const PathTable::Rows kMenu = {{"메모장", "C:\\windows\\notepad.exe"},
                                {"계산기", "C:\\calc.exe"},
@@ -97,20 +101,6 @@ protected:
         return form.dbPath.qtWidget()->findChild<QToolButton*>(QLatin1String(button));
     }
 
-    // Keys go where the focus is: the grid, or the cell editor it opened.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-    // Korean text comes as key events carrying the syllable, as from an input method.
-    static void type(const QString& text) {
-        for (const QChar c : text) {
-            const Qt::Key key = c.unicode() < 0x80 && c.isLetterOrNumber()
-                                    ? Qt::Key(c.toUpper().unicode())
-                                    : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(c),
-                                Qt::NoModifier);
-        }
-    }
     void goTo(int row, int column) { grid()->setCurrentIndex(model().index(row, column)); }
     // Selects the cell's text in a newly opened editor, then replaces it.
     void retype(int row, int column, const QString& text) {
