@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-15}
-bash scripts/deps.sh test >/dev/null
+bash scripts/deps.sh bench >/dev/null
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 
