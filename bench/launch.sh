@@ -12,15 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-30}
-bash scripts/deps.sh bench >/dev/null
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
+. bench/session.sh
 BIN=$PWD/build/bench
-
-WORK=$(mktemp -d)
-. tests/e2e/x11session.sh
-trap '[ -n "${keys_PID:-}" ] && kill "$keys_PID" 2>/dev/null; x11_stop; rm -rf "$WORK"' EXIT
-x11_start
 
 mkdir "$WORK/probe"
 cp "$BIN/bench/launch_probe" "$WORK/probe/"
@@ -29,6 +22,9 @@ PROBE="C:$(printf '%s' "$WORK/probe/launch_probe" | tr / '\\')"
 TITLE="  시스템 통합관리"
 
 coproc keys { "$BIN/bench/send_return"; }
+# The key sender waits on its input: end it before the session waits for
+# what runs under it.
+trap 'kill "$keys_PID" 2>/dev/null; bench_stop' EXIT
 
 # wait_stamp: the probe's stamp, once it has run (10 seconds at the most).
 wait_stamp() {
