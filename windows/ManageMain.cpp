@@ -71,14 +71,18 @@ ManageMain::ManageMain() : Form("ManageMain") {
 }
 
 void ManageMain::layout() {
-    applyDesign({.caption = "  시스템 통합관리",
-                 .clientWidth = 7095,
-                 .clientHeight = 4560,
-                 .backColor = RGB(255, 224, 192),
-                 .foreColor = RGB(0, 0, 0),
-                 .font = {"돋움체", 12, false, false, kKorean},
-                 .picture = Pictures::background(),
-                 .icon = Pictures::icon()});
+    // Set field by field: GCC 12 at -O3 takes the designated initialisers of
+    // this design for a read of an uninitialised string.
+    forms::FormDesign design;
+    design.caption = "  시스템 통합관리";
+    design.clientWidth = 7095;
+    design.clientHeight = 4560;
+    design.backColor = RGB(255, 224, 192);
+    design.foreColor = RGB(0, 0, 0);
+    design.font = {"돋움체", 12, false, false, kKorean};
+    design.picture = Pictures::background();
+    design.icon = Pictures::icon();
+    applyDesign(design);
     Label1.create(*this, {.place = {480, 330, 6090, 510},
                           .tabIndex = 11,
                           .caption = "통   합   관   리",
