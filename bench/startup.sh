@@ -6,14 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-15}
-bash scripts/deps.sh test >/dev/null
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
-
-WORK=$(mktemp -d)
-. tests/e2e/x11session.sh
-trap 'x11_stop; rm -rf "$WORK"' EXIT
-x11_start
+. bench/session.sh
 
 # measure <title> <program>: prints "<milliseconds> <peak KiB>" for one start.
 measure() {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building ("build"),
-# or for building and testing ("test").
+# for building and testing ("test"), or for the benchmarks ("bench").
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libgl-dev libxcb1-dev fonts-nanum)
-if [ "${1:-build}" = test ]; then
+if [ "${1:-build}" != build ]; then
   packages+=(googletest libgtest-dev sqlite3 xvfb openbox xdotool x11-utils util-linux)
+fi
+if [ "${1:-build}" = bench ]; then
+  packages+=(libxtst-dev)
 fi
 
 missing=()

@@ -1,11 +1,19 @@
 #include "ManageMain.h"
 
+#include <memory>
 #include <string>
 
 #include "Placement.h"
 #include "SetTopMost.h"
 #include "Setup.h"
+#include "platform/engine/Database.h"
+#include "platform/engine/Recordset.h"
 #include "platform/forms/Screen.h"
+#include "platform/runtime/CInt.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Val.h"
+#include "platform/system/CurrentDirectory.h"
+#include "platform/system/ProcessStart.h"
 #include "resources/Pictures.h"
 #include "store/CMyDB.h"
 #include "store/PathManage.h"
@@ -15,6 +23,9 @@ using forms::RGB;
 namespace {
 
 constexpr std::int16_t kKorean = 129;
+constexpr std::int16_t kKeyReturn = 13;
+constexpr forms::OleColor kPressedColor = 0x00FFC080;
+constexpr forms::OleColor kReleasedColor = 0x00FF0000;
 
 struct CaptionPlace {
     std::int16_t index;
@@ -31,6 +42,15 @@ constexpr CaptionPlace kCaptionPlaces[] = {
     {7, 4320, 1560, 255, 9}, {8, 4320, 2040, 255, 12}, {9, 4320, 2520, 255, 10},
     {0, 4320, 3000, 300, 6},
 };
+
+// The byte after the character that starts at `at`. Paths are UTF-8: a
+// character ends where the next byte is no continuation byte.
+std::size_t nextCharacter(const std::string& text, std::size_t at) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
+}
 
 }  // namespace
 
@@ -52,14 +72,18 @@ ManageMain::ManageMain() : Form("ManageMain") {
 }
 
 void ManageMain::layout() {
-    applyDesign({.caption = "  시스템 통합관리",
-                 .clientWidth = 7095,
-                 .clientHeight = 4560,
-                 .backColor = RGB(255, 224, 192),
-                 .foreColor = RGB(0, 0, 0),
-                 .font = {"돋움체", 12, false, false, kKorean},
-                 .picture = Pictures::background(),
-                 .icon = Pictures::icon()});
+    // Set field by field: GCC 12 at -O3 takes the designated initialisers of
+    // this design for a read of an uninitialised string.
+    forms::FormDesign design;
+    design.caption = "  시스템 통합관리";
+    design.clientWidth = 7095;
+    design.clientHeight = 4560;
+    design.backColor = RGB(255, 224, 192);
+    design.foreColor = RGB(0, 0, 0);
+    design.font = {"돋움체", 12, false, false, kKorean};
+    design.picture = Pictures::background();
+    design.icon = Pictures::icon();
+    applyDesign(design);
     Label1.create(*this, {.place = {480, 330, 6090, 510},
                           .tabIndex = 11,
                           .caption = "통   합   관   리",
@@ -123,17 +147,67 @@ void ManageMain::dispTitle() {
     }
 }
 
-void ManageMain::Label2_DblClick(std::int16_t& /*Index*/) {}
+void ManageMain::Label2_DblClick(std::int16_t& Index) {
+    runMenu(Index);
+}
 
-void ManageMain::Label2_MouseDown(std::int16_t& /*Index*/, std::int16_t& /*Button*/,
-                                  std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/) {}
+void ManageMain::Label2_MouseDown(std::int16_t& Index, std::int16_t& /*Button*/,
+                                  std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/) {
+    Label2(Index).setForeColor(kPressedColor);
+}
 
-void ManageMain::Label2_MouseUp(std::int16_t& /*Index*/, std::int16_t& /*Button*/,
-                                std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/) {}
+void ManageMain::Label2_MouseUp(std::int16_t& Index, std::int16_t& /*Button*/,
+                                std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/) {
+    Label2(Index).setForeColor(kReleasedColor);
+}
 
-void ManageMain::Text1_KeyDown(std::int16_t& /*KeyCode*/, std::int16_t& /*Shift*/) {}
+void ManageMain::Text1_KeyDown(std::int16_t& KeyCode, std::int16_t& /*Shift*/) {
+    if (KeyCode != kKeyReturn)
+        return;
+    std::int16_t number = runtime::CInt(runtime::Val(Text1.Text()));
+    runMenu(number);
+}
 
 void ManageMain::btnSetup_Click() {
     Setup::instance().Show();
     Setup::instance().SetFocus();
+}
+
+void ManageMain::runMenu(std::int16_t& number) {
+    if (number == 0)
+        number = 10;
+    if (number < 0 || number > 10)
+        throw runtime::RuntimeError(runtime::kSubscriptOutOfRange,
+                                    "Subscript out of range: MenuName(" + std::to_string(number) +
+                                        "), whose indexes are 0 to 10");
+    runProgram(PathManage::MenuName[number]);
+}
+
+void ManageMain::runProgram(const std::string& caption) {
+    CMyDB db;
+    db.MyDBOpen();
+    const std::shared_ptr<engine::Recordset> rs =
+        db.GetMyDB()->OpenRecordset("path", engine::dbOpenDynaset);
+    // Bound, never spliced: quotes in a caption cannot change the search.
+    rs->FindFirst("pname = ?", {caption});
+    if (!rs->NoMatch()) {
+        const std::string path = rs->Fields("pval").Value().toText();
+        std::string fileName;
+        // A backslash byte never stands inside a multi-byte character, so
+        // the last one is found byte-wise; the drive prefix is counted in
+        // characters.
+        if (const std::size_t slash = path.rfind('\\'); slash != std::string::npos) {
+            fileName = path.substr(slash + 1);
+            const std::size_t afterDrive = nextCharacter(path, 0);
+            const std::string driveLetter = path.substr(0, afterDrive);
+            const std::size_t folderStart = nextCharacter(path, afterDrive);
+            const std::string folder =
+                folderStart < slash ? path.substr(folderStart, slash - folderStart) : "";
+            CurrentDirectory::ChDrive(driveLetter);
+            CurrentDirectory::ChDir(folder);
+        }
+        ProcessStart::Shell(fileName, ProcessStart::SW_SHOWNORMAL);
+    }
+    rs->Close();
+    db.MyDBClose();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -18,9 +19,13 @@
 // dispTitle: label k shows entry k, label 0 entry 10. The platform then shows
 // the window and raises Activate, which puts the focus into Text1, as it does
 // whenever the user comes back from another of the program's windows.
-// Choosing an entry (Enter in Text1, a double-click on a label, with the
-// labels' colours as feedback) comes in through the handlers below, which do
-// nothing yet.
+// Choosing an entry: Enter in Text1 (the text stays) takes the text's leading
+// number, a double-click on label k the number k; runMenu makes 0 entry 10
+// and passes that entry's caption to runProgram, which finds the caption's
+// first row in table path, makes the folder of its stored path the current
+// drive and directory and starts the file name after the last backslash from
+// there. Pressing and releasing a label recolours it as feedback. Errors go to
+// the platform's report, and the window waits for the next event.
 // btnSetup opens the editor window Setup modeless, or brings it forward when
 // it is open; the editor's bOK has dispTitle show the reloaded captions.
 class ManageMain : public forms::Form {
@@ -52,4 +57,11 @@ private:
                         float& Y);
     void Text1_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
     void btnSetup_Click();
+
+    // Starts the entry of that number; 0 becomes 10 in the caller's variable,
+    // and any other number outside 1 to 10 raises 9 before anything opens.
+    void runMenu(std::int16_t& number);
+    // Starts the program of the first row with that caption from the folder
+    // of its path; no such row starts nothing and is no error.
+    void runProgram(const std::string& caption);
 };

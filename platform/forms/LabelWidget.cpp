@@ -1,8 +1,11 @@
 #include "LabelWidget.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <algorithm>
 
 #include "KeyCodes.h"
 
@@ -69,18 +72,17 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     }
     painter.setClipRect(area);
 
+    // Underlines are drawn here rather than by the font: the mapped Korean
+    // faces put theirs below their descent, where a label as high as the
+    // line would cut it off.
+    QFont textFont = font();
+    const bool underlined = textFont.underline();
+    textFont.setUnderline(false);
     const AccessKeyText text = shownText();
-    QTextLayout layout(text.shown(), font());
+    QTextLayout layout(text.shown(), textFont);
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
-    if (text.underlined() >= 0) {
-        QTextLayout::FormatRange accessKey;
-        accessKey.start = text.underlined();
-        accessKey.length = 1;
-        accessKey.format.setFontUnderline(true);
-        layout.setFormats({accessKey});
-    }
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -91,6 +93,24 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     layout.endLayout();
     painter.setPen(foreColor());
     layout.draw(&painter, area.topLeft());
+
+    const QFontMetricsF metrics(textFont);
+    const qreal thickness = std::max<qreal>(1, metrics.lineWidth());
+    const auto underline = [&](const QTextLine& line, qreal from, qreal to) {
+        const qreal under =
+            std::min(line.ascent() + metrics.underlinePos(), line.height() - thickness);
+        painter.fillRect(
+            QRectF(area.left() + from, area.top() + line.y() + under, to - from, thickness),
+            foreColor());
+    };
+    for (int index = 0; underlined && index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        underline(line, line.x(), line.x() + line.naturalTextWidth());
+    }
+    if (text.underlined() >= 0) {
+        const QTextLine line = layout.lineForTextPosition(text.underlined());
+        underline(line, line.cursorToX(text.underlined()), line.cursorToX(text.underlined() + 1));
+    }
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {

@@ -18,10 +18,13 @@ x11_start() {
   echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1
 }
 
+# x11_stop: also under set -e, where a failed kill of a program that has
+# ended already must not cut the clean-up short.
 x11_stop() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  local pid
+  for pid in "${APP_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}"; do
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null
   return 0
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProbeForm.h"
+#include "platform/forms/FontMapping.h"
 #include "platform/forms/LabelWidget.h"
 #include "platform/forms/Screen.h"
 #include "support/FormsApplication.h"
@@ -77,6 +78,14 @@ TEST_F(LabelTest, AnAmpersandUnderlinesTheNextCharacterInsteadOfShowing) {
     form.Load();
     EXPECT_EQ(rendered("&W", false), rendered("W", true));
     EXPECT_NE(rendered("&W", false), rendered("W", false));
+}
+
+TEST_F(LabelTest, TheUnderlineStaysInsideALabelAsHighAsItsFont) {
+    form.Load();
+    forms::LabelWidget& widget = *form.Labels(3).qtWidget();
+    widget.setFont(forms::FontMapping::toQFont({"굴림체", 12, true, false, 129}));
+    widget.resize(widget.width(), 17);
+    EXPECT_NE(rendered("7. 돋 보 기", true), rendered("7. 돋 보 기", false));
 }
 
 TEST_F(LabelTest, ADoubleClickComesAsPressReleaseDoubleClickRelease) {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "WorkingDirectoryKeeper.h"
 #include "support/RaisedError.h"
 #include "support/TempFolder.h"
+#include "support/WorkingDirectoryKeeper.h"
 
 namespace {
 

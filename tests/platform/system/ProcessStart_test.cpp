@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingProgram.h"
-#include "WorkingDirectoryKeeper.h"
 #include "platform/system/CurrentDirectory.h"
 #include "platform/system/LaunchEnvironment.h"
 #include "support/RaisedError.h"
+#include "support/RecordingProgram.h"
 #include "support/TempFolder.h"
+#include "support/WorkingDirectoryKeeper.h"
 
 namespace {
 

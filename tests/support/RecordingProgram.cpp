@@ -1,4 +1,4 @@
-#include "RecordingProgram.h"
+#include "support/RecordingProgram.h"
 
 #include <gtest/gtest.h>
 
