@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "DesignedPlace.h"
-#include "platform/engine/Database.h"
+#include "LauncherFixture.h"
 #include "platform/engine/Recordset.h"
 #include "platform/forms/Column.h"
 #include "platform/forms/ColumnCollection.h"
@@ -495,33 +495,41 @@ TEST_F(SetupTest, BOkAfterTheMainWindowClosedUnloadsTheEditorAndLeavesTheMainWin
     EXPECT_EQ(PathManage::MenuName[1], "워드") << "the captions are reloaded all the same";
 }
 
-// The grid's own connection stays open on a large table while the store's
-// short connections and another program read and write the same file.
-TEST_F(SetupTest, WithTheGridOpenOnALargeTableLaunchesAndOtherWritersGoOn) {
-    prepareDatabase();
+// The grid's own connection stays open on a large table while a launch from
+// the main window and another program read and write the same file.
+class EditorOnALargeTable : public LauncherFixture {
+protected:
+    void TearDown() override {
+        ::Setup::instance().Unload();
+        LauncherFixture::TearDown();
+    }
+};
+
+TEST_F(EditorOnALargeTable, LaunchesAndOtherWritersGoOn) {
     SqliteFile::exec(executable.databaseFile(),
                      "WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n "
                      "WHERE i < 100000) INSERT INTO path SELECT i, 'p' || i, "
                      "'C:\\p' || i || '.exe' FROM n");
-    editor.Show();
+    const RecordingProgram started = program("tools");
+    storePath(1, drive("tools", "x.exe"));
+    start();
+    QTest::mouseClick(window.btnSetup.qtWidget(), Qt::LeftButton);
+    ::Setup& editor = ::Setup::instance();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.window()));
-    ASSERT_EQ(model().rowCount(), 100000);
+    const auto& model = *static_cast<forms::GridModel*>(editor.DBGrid1.qtWidget()->model());
+    ASSERT_EQ(model.rowCount(), 100000);
 
-    CMyDB db;
-    db.MyDBOpen();
-    const auto rs = db.GetMyDB()->OpenRecordset("path", engine::dbOpenDynaset);
-    rs->FindFirst("pname = ?", {engine::Variant("p100000")});
-    ASSERT_FALSE(rs->NoMatch());
-    EXPECT_EQ(rs->Fields("pval").Value().toText(), "C:\\p100000.exe");
-    rs->Close();
-    db.MyDBClose();
+    window.SetFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
+    enter("1");
+    EXPECT_EQ(takeRecord(started).workingDirectory, host("tools"));
 
     SqliteFile::exec(executable.databaseFile(),
-                     "UPDATE path SET pname = 'elsewhere' WHERE rowid = 1");
-    PathManage::LoadMenu();
-    EXPECT_EQ(PathManage::MenuName[1], "elsewhere");
+                     "UPDATE path SET pname = 'elsewhere' WHERE rowid = 100000");
     QCoreApplication::processEvents();
-    EXPECT_EQ(shown(0, 0), QStringLiteral("elsewhere"));
+    EXPECT_EQ(model.data(model.index(99999, 0), Qt::DisplayRole).toString(),
+              QStringLiteral("elsewhere"));
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 }  // namespace
