@@ -80,7 +80,7 @@ std::string decimalNumber(std::string_view text) {
     }
     if (digits == 0)
         return {};
-    if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+    if (i < text.size() && std::string_view("Ee").find(text[i]) != std::string_view::npos) {
         std::string exponent = "e";
         std::size_t j = i + 1;
         if (j < text.size() && isSign(text[j]))

@@ -9,7 +9,7 @@ namespace runtime {
 // Blanks, tabs and line feeds are dropped wherever they stand before anything
 // is read ("1 0" reads 10); other white space ends the number. A number is an
 // optional sign, the digits 0-9 with at most one period as the decimal point
-// (the period whatever the locale), then an optional exponent: E, e, D or d
+// (the period whatever the locale), then an optional exponent: E or e
 // followed by an optionally signed whole number. Or it is &H (hexadecimal) or
 // &O (octal), either letter in either case, followed by digits: a value that
 // fits in 16 bits reads as a signed 16-bit number (&HFFFF is -1), a larger one
