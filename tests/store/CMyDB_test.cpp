@@ -199,19 +199,28 @@ TEST_F(CMyDBTest, MakeDBLeavesAFileThatIsNoDatabaseByteForByte) {
     }
 }
 
-TEST_F(CMyDBTest, OfTwoProcessesCreatingTheFileTogetherOneCompletesTheOtherReports) {
+// Whether both copies find the file missing depends on timing: when they do,
+// the engine refuses one of them; otherwise both complete.
+TEST_F(CMyDBTest, OfTwoCopiesStartingTogetherOneCompletesAndAnyOtherFindsTheNameTaken) {
     constexpr int kCopies = 2;
+    int barrier[2];
+    ASSERT_EQ(::pipe(barrier), 0);
     pid_t children[kCopies];
     for (pid_t& child : children) {
         child = ::fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
+            ::close(barrier[1]);
+            char released;
+            (void)::read(barrier[0], &released, 1);  // returns when the parent closes its end
             const int number = makeDBErrorNumber();
             const bool refused =
                 number == engine::kDatabaseExists || number == engine::kTableExists;
             ::_exit(number == 0 ? 0 : refused ? 1 : 2);
         }
     }
+    ::close(barrier[0]);
+    ::close(barrier[1]);
     int completed = 0;
     for (pid_t child : children) {
         int status = 0;
