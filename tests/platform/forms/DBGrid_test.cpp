@@ -195,6 +195,39 @@ TEST_F(GridTest, BadColumnSettingsRaiseNamingTheGrid) {
     EXPECT_EQ(form.DBGrid1.Columns().Item(0).DataField(), "pname");
 }
 
+// The grid accepts a field name exactly when the recordset finds it: letter
+// case folds in ASCII only.
+TEST_F(GridTest, DataFieldIsMatchedAsTheRecordsetMatchesIt) {
+    SqliteFile::exec(file,
+                     "CREATE TABLE path (pno Integer, pname TEXT(20), pval TEXT(80), größe TEXT);"
+                     "INSERT INTO path VALUES (1, '메모장', 'C:\\notepad.exe', 'klein')");
+    open();
+    forms::Column& column = form.DBGrid1.Columns().Item(0);
+    const struct {
+        const char* name;
+        const char* dataField;
+        int number;         // 0: accepted
+        const char* shown;  // by the column afterwards
+    } cases[] = {
+        {"SameName", "größe", 0, "klein"},
+        {"NonAsciiCaseDoesNotFold", "grÖße", engine::kItemNotFound, "klein"},
+        {"AsciiCaseFolds", "PNAME", 0, "메모장"},
+        {"AsciiCaseInANonAsciiName", "GRößE", 0, "klein"},
+        {"NonAsciiCaseAloneDoesNotFold", "GRÖßE", engine::kItemNotFound, "klein"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.number == 0)
+            column.setDataField(each.dataField);
+        else
+            EXPECT_TRUE(raises(each.number, [&] { column.setDataField(each.dataField); },
+                               {"DBGrid1", each.dataField}));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(0, 0).toStdString(), each.shown);
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
 TEST_F(GridTest, CellsAndHeaderUseTheMappedKoreanFont) {
     open();
     for (QWidget* part :
