@@ -14,15 +14,6 @@
 
 namespace forms {
 
-namespace {
-
-bool sameName(const std::string& left, const std::string& right) {
-    return TextConversion::fromUtf8(left).compare(TextConversion::fromUtf8(right),
-                                                  Qt::CaseInsensitive) == 0;
-}
-
-}  // namespace
-
 DBGridWidget::DBGridWidget(QWidget* parent, DataControlWidget& dataSource)
     : QTableView(parent),
       m_columns(*this, static_cast<float>(horizontalHeader()->defaultSectionSize()) *
@@ -75,11 +66,15 @@ void DBGridWidget::checkDataField(const std::string& dataField) {
     const auto rows = m_model->recordset();
     if (!rows)
         return;
-    for (const std::string& field : rows->fieldNames())
-        if (sameName(field, dataField))
-            return;
-    throw runtime::RuntimeError(engine::kItemNotFound,
-                                owner() + ": the record source has no field \"" + dataField + "\"");
+    // The recordset's own lookup, so that the grid accepts exactly the names
+    // that its reads will find.
+    try {
+        rows->Fields(dataField);
+    } catch (const runtime::RuntimeError& error) {
+        if (error.number() != engine::kItemNotFound)
+            throw;
+        throw runtime::RuntimeError(error.number(), owner() + ": " + error.text());
+    }
 }
 
 void DBGridWidget::columnInserted(std::int32_t position) {

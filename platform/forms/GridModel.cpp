@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "ColumnCollection.h"
+#include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
 #include "platform/runtime/DefaultReport.h"
 
@@ -97,6 +98,7 @@ void GridModel::resetRows() {
     const auto rows = recordset();
     m_rowCount = rows ? rows->RecordCount() : 0;
     m_markedRow = -1;
+    m_failedRow = -1;
     endResetModel();
 }
 
@@ -139,16 +141,35 @@ const QStringList& GridModel::rowValues(int row) const {
     if (m_cache.isEmpty())
         QTimer::singleShot(0, this, [this] { m_cache.clear(); });
     QStringList values;
+    bool failed = false;
     for (int column = 0; column < m_columnCount; ++column) {
         try {
             values.append(storedText(row, m_columns.Item(column).DataField()));
-        } catch (const runtime::RuntimeError&) {
-            // A row that another connection deleted shows empty.
+        } catch (...) {
+            // A row that another connection deleted shows empty; so does any
+            // other failure, but that is reported.
+            const runtime::RuntimeError error = runtime::DefaultReport::currentError();
             values.append(QString());
+            if (error.number() != engine::kRecordDeleted) {
+                failed = true;
+                reportReadFailure(row, error);
+            }
         }
     }
+    if (!failed && row == m_failedRow)
+        m_failedRow = -1;
     ++m_rowsRead;
     return *m_cache.insert(row, values);
+}
+
+void GridModel::reportReadFailure(int row, const runtime::RuntimeError& error) const {
+    // Each paint reads every shown row again: one report per failure until
+    // the row that failed reads again or the rows are refreshed.
+    if (m_failedRow >= 0)
+        return;
+    m_failedRow = row;
+    // A message box must not open inside a paint, so it waits for the event loop.
+    QTimer::singleShot(0, this, [error] { runtime::DefaultReport::report(error); });
 }
 
 QString GridModel::storedText(int row, const std::string& dataField) const {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "DataControlWidget.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace forms {
 
@@ -21,6 +22,9 @@ class ColumnCollection;
 // loop: a paint reads a row once, and the next paint shows what was written
 // meanwhile, here or by another connection. An edit is stored at once as an
 // edit of that row through the recordset; a refused one is cancelled.
+// A row deleted by another connection shows empty. Any other failed read
+// shows empty too and goes to the default report, once until that row reads
+// again or the rows are refreshed.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -54,6 +58,7 @@ Q_SIGNALS:
 
 private:
     const QStringList& rowValues(int row) const;
+    void reportReadFailure(int row, const runtime::RuntimeError& error) const;
     QString storedText(int row, const std::string& dataField) const;
 
     QPointer<DataControlWidget> m_source;
@@ -63,6 +68,8 @@ private:
     int m_markedRow = -1;
     mutable QHash<int, QStringList> m_cache;
     mutable std::int64_t m_rowsRead = 0;
+    // The row whose failed read was reported; -1 while reads succeed.
+    mutable int m_failedRow = -1;
 };
 
 }  // namespace forms

@@ -2,12 +2,33 @@
 
 #include <sys/types.h>
 
-// Collects the exit status of started programs so that none is left a zombie.
-// It waits on each child by its pid, so it needs no SIGCHLD handler, leaves
+#include <future>
+#include <string>
+#include <thread>
+
+// Collects the exit status of a started program so that it is not left a
+// zombie. It waits on its child by pid, so it needs no SIGCHLD handler, leaves
 // SIGCHLD's disposition alone and never takes another part's children.
-namespace ChildReaper {
+//
+// It is made before the program is started: its waiting thread is the one
+// resource that can run out, and running out must keep the program from
+// starting rather than leave it running unreaped.
+class ChildReaper {
+public:
+    // Starts the waiting thread; raises 7 (out of memory) naming the program
+    // when no thread can be made.
+    explicit ChildReaper(const std::string& programName);
+    // Without a child handed over, the thread is told so and ends here.
+    ~ChildReaper();
 
-// Waits for the child on a thread of its own, which ends with the child.
-void reap(pid_t child);
+    ChildReaper(const ChildReaper&) = delete;
+    ChildReaper& operator=(const ChildReaper&) = delete;
 
-}  // namespace ChildReaper
+    // Hands the started child to the thread, once; the thread waits for it
+    // and then ends on its own.
+    void reap(pid_t child) noexcept;
+
+private:
+    std::promise<pid_t> m_child;
+    std::thread m_waiter;
+};

@@ -87,8 +87,10 @@ pid_t Shell(const std::string& commandLine, int windowStyle) {
             runtime::kInvalidProcedureCall,
             "Invalid procedure call or argument: the command line is empty");
     const std::string programName = words.front();
-    const pid_t child = spawn(programName, ProgramSearch::locate(programName), std::move(words));
-    ChildReaper::reap(child);
+    const std::string hostPath = ProgramSearch::locate(programName);
+    ChildReaper reaper(programName);
+    const pid_t child = spawn(programName, hostPath, std::move(words));
+    reaper.reap(child);
     return child;
 }
 

@@ -26,7 +26,8 @@ constexpr int SW_SHOWNORMAL = 1;
 // Raises 5 (invalid procedure call) for a blank command line or an unknown
 // window style, 53 (file not found) when no such program exists, 75
 // (path/file access error) when the file found cannot be executed or started,
-// and 68 for a program on an unavailable drive.
+// 68 for a program on an unavailable drive, and 7 (out of memory) when the
+// thread that is to reap the program cannot be made; then nothing starts.
 pid_t Shell(const std::string& commandLine, int windowStyle);
 
 }  // namespace ProcessStart

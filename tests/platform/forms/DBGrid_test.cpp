@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <QApplication>
@@ -192,6 +193,39 @@ TEST_F(GridTest, BadColumnSettingsRaiseNamingTheGrid) {
     }
     EXPECT_EQ(form.DBGrid1.Columns().Count(), 2);
     EXPECT_EQ(form.DBGrid1.Columns().Item(0).DataField(), "pname");
+}
+
+// The grid accepts a field name exactly when the recordset finds it: letter
+// case folds in ASCII only.
+TEST_F(GridTest, DataFieldIsMatchedAsTheRecordsetMatchesIt) {
+    SqliteFile::exec(file,
+                     "CREATE TABLE path (pno Integer, pname TEXT(20), pval TEXT(80), größe TEXT);"
+                     "INSERT INTO path VALUES (1, '메모장', 'C:\\notepad.exe', 'klein')");
+    open();
+    forms::Column& column = form.DBGrid1.Columns().Item(0);
+    const struct {
+        const char* name;
+        const char* dataField;
+        int number;         // 0: accepted
+        const char* shown;  // by the column afterwards
+    } cases[] = {
+        {"SameName", "größe", 0, "klein"},
+        {"NonAsciiCaseDoesNotFold", "grÖße", engine::kItemNotFound, "klein"},
+        {"AsciiCaseFolds", "PNAME", 0, "메모장"},
+        {"AsciiCaseInANonAsciiName", "GRößE", 0, "klein"},
+        {"NonAsciiCaseAloneDoesNotFold", "GRÖßE", engine::kItemNotFound, "klein"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.number == 0)
+            column.setDataField(each.dataField);
+        else
+            EXPECT_TRUE(raises(each.number, [&] { column.setDataField(each.dataField); },
+                               {"DBGrid1", each.dataField}));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(0, 0).toStdString(), each.shown);
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(GridTest, CellsAndHeaderUseTheMappedKoreanFont) {
@@ -424,6 +458,117 @@ TEST_F(GridTest, RefreshShowsTheReopenedTableOnItsFirstRow) {
     EXPECT_EQ(grid()->currentIndex().row(), 0);
     EXPECT_EQ(shown(0, 0), QStringLiteral("new"));
     EXPECT_FALSE(selector(0).isEmpty());
+}
+
+// Fills the table's root page with bytes that are no page, and counts the
+// file changed, as another writer would, so that the next read meets it.
+void damageTable(const std::string& file) {
+    const auto pageSize = std::stoll(SqliteFile::query(file, "PRAGMA page_size")[0][0]);
+    const auto rootPage = std::stoll(
+        SqliteFile::query(file, "SELECT rootpage FROM sqlite_master WHERE name = 'path'")[0][0]);
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp((rootPage - 1) * pageSize);
+    bytes << std::string(static_cast<std::size_t>(pageSize), '\xff');
+    unsigned char counter[4];
+    bytes.seekg(24);
+    bytes.read(reinterpret_cast<char*>(counter), sizeof counter);
+    ++counter[3];
+    bytes.seekp(24);
+    bytes.write(reinterpret_cast<const char*>(counter), sizeof counter);
+    ASSERT_TRUE(bytes.good());
+}
+
+// Each paint reads the shown rows again, so the failure is met over and over.
+class GridReadFailure : public GridTest {
+public:
+    void damageTheTable() { damageTable(file); }
+    void closeTheRecordset() { form.dbPath.Recordset()->Close(); }
+
+protected:
+    // Paints and reads every cell over a few turns of the event loop.
+    void readAgainAndAgain() {
+        for (int turn = 0; turn < 3; ++turn) {
+            grid()->viewport()->repaint();
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 2; ++column)
+                    EXPECT_EQ(shown(row, column).toStdString(), "") << row << ", " << column;
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    void expectReports(std::size_t count, int number) {
+        ASSERT_EQ(dialogs.boxes.size(), count);
+        const RecordingDialogs::Box& box = dialogs.boxes.back();
+        EXPECT_EQ(box.title, "Lanternhold");
+        EXPECT_NE(box.prompt.find("'" + std::to_string(number) + "'"), std::string::npos)
+            << box.prompt;
+    }
+};
+
+struct ReadFailure {
+    const char* name;
+    void (GridReadFailure::*cause)();
+    int number;
+};
+
+void PrintTo(const ReadFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class GridReadFailures : public GridReadFailure,
+                         public ::testing::WithParamInterface<ReadFailure> {};
+
+TEST_P(GridReadFailures, IsReportedOnceWithTheEnginesNumberAndShowsEmptyCells) {
+    open();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown(0, 0), QStringLiteral("메모장"));
+
+    (this->*GetParam().cause)();
+    QCoreApplication::processEvents();
+    readAgainAndAgain();
+
+    expectReports(1, GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, GridReadFailures,
+    ::testing::Values(ReadFailure{"DamagedTable", &GridReadFailure::damageTheTable,
+                                  engine::kUnrecognizedFormat},
+                      ReadFailure{"ClosedRecordset", &GridReadFailure::closeTheRecordset,
+                                  engine::kObjectInvalid}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(GridReadFailure, RefreshEndsTheFailureAndALaterOneIsReportedAgain) {
+    open();
+    closeTheRecordset();
+    QCoreApplication::processEvents();
+    readAgainAndAgain();
+    expectReports(1, engine::kObjectInvalid);
+
+    form.dbPath.Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(2, 1), QStringLiteral("C:\\paint.exe"));
+    QCoreApplication::processEvents();
+    expectReports(1, engine::kObjectInvalid);
+
+    closeTheRecordset();
+    QCoreApplication::processEvents();
+    readAgainAndAgain();
+    expectReports(2, engine::kObjectInvalid);
+}
+
+TEST_F(GridTest, RowDeletedByAnotherConnectionShowsEmptyWithoutAReport) {
+    open();
+    SqliteFile::exec(file, "DELETE FROM path WHERE rowid = 2");
+    QCoreApplication::processEvents();
+    grid()->viewport()->repaint();
+
+    EXPECT_EQ(shown(0, 0), QStringLiteral("메모장"));
+    EXPECT_EQ(shown(1, 0), QString());
+    EXPECT_EQ(shown(1, 1), QString());
+    EXPECT_EQ(shown(2, 1), QStringLiteral("C:\\paint.exe"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 // 100 000 rows: opening reads only the rows on screen, and holds no lock that

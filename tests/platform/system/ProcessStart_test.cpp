@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -260,6 +261,65 @@ TEST_F(ProcessStartTest, NoZombieIsLeftAfterABurstOfLaunches) {
     }
     EXPECT_EQ(children.zombies, 0);
     EXPECT_EQ(children.all, 0);
+}
+
+// What the helper program printed for the command line, once it ended.
+std::string outputOfShellUnderThreadLimit(const std::string& commandLine) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t helper = ::fork();
+    if (helper == 0) {
+        ::dup2(pipe[1], STDOUT_FILENO);
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        const char* path = LANTERNHOLD_SHELL_UNDER_THREAD_LIMIT;
+        ::execl(path, path, commandLine.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipe[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(helper, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        output += "helper status " + std::to_string(status);
+    return output;
+}
+
+TEST_F(ProcessStartTest, NoProgramStartsWhenNoThreadCanBeMadeToReapIt) {
+    const RecordingProgram x = program("bin", "x.exe");
+    const std::string output = outputOfShellUnderThreadLimit(folder.drive("bin") + R"(\x.exe)");
+    if (output.starts_with("unsupported"))
+        GTEST_SKIP() << output;
+    EXPECT_TRUE(output.starts_with("raised 7 Out of memory: starting '")) << output;
+    EXPECT_NE(output.find("x.exe'"), std::string::npos) << output;
+    EXPECT_NE(output.find("children none"), std::string::npos) << output;
+}
+
+// This process's threads, from /proc.
+int threadsOfThisProcess() {
+    int threads = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/task")) {
+        static_cast<void>(entry);
+        ++threads;
+    }
+    return threads;
+}
+
+TEST_F(ProcessStartTest, AStartThatFailsLeavesNoWaitingThread) {
+    fs::create_directory(folder.host("bin"));
+    std::ofstream(folder.host("bin/garbage.exe")) << std::string("\x7f\x01\x02\x03garbage", 11);
+    fs::permissions(folder.host("bin/garbage.exe"), fs::perms::owner_all);
+    // Earlier tests' waiting threads may end meanwhile, but none may be added.
+    const int before = threadsOfThisProcess();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(raisedError([&] { launchFrom("bin", "garbage.exe"); }).number(),
+                  runtime::kPathFileAccessError);
+    EXPECT_LE(threadsOfThisProcess(), before);
 }
 
 TEST_F(ProcessStartTest, ProgramGetsTheUsersEnvironmentNotTheLaunchersOwn) {
