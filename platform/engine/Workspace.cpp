@@ -43,6 +43,8 @@ void claim(const std::string& name, const std::string& hostPath) {
 
 void recordLocale(Connection& connection, const std::string& locale) {
     const std::string context = "Cannot record the locale in '" + connection.name() + "'";
+    // A new file gets the rollback journal: one file that users can copy.
+    Statement(connection, "PRAGMA journal_mode=DELETE", kInvalidArgument, context).step();
     connection.write([&] {
         Statement(connection,
                   std::string("CREATE TABLE ") + Database::kLocaleTable + " (locale TEXT)",

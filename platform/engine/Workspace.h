@@ -28,7 +28,9 @@ public:
     // exclusively by another connection (3051) fails here, within a quarter
     // of a second; a failed open writes nothing. Damage beyond the schema
     // raises 3343 when the damaged rows are read. A write-protected file
-    // opens read-only (see Database).
+    // opens read-only (see Database). The file keeps its journal mode: one
+    // that another tool switched to WAL stays WAL, and opens while other
+    // connections hold it.
     std::shared_ptr<Database> OpenDatabase(const std::string& name);
 };
 

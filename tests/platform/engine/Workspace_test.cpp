@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "EngineFile.h"
 #include "support/Raises.h"
@@ -182,6 +183,27 @@ TEST_F(WorkspaceTest, OpenFailsAtOnceOnAFileHeldExclusivelyByAnotherConnection) 
     sqlite3_close(holder);
     const auto rs = file.open()->OpenRecordset("path");
     EXPECT_EQ(rs->Fields("pname").Value(), engine::Variant("held"));
+}
+
+// Another SQLite tool may have switched the file to WAL; the editor's grid
+// may hold a connection on it meanwhile.
+TEST_F(WorkspaceTest, OpenKeepsTheJournalModeOfAFileHeldInWalByAnotherConnection) {
+    file.withPathRows("(1, 'a', 'C:\\a.exe')");
+    ASSERT_EQ(SqliteFile::query(file.host(), "PRAGMA journal_mode=WAL"),
+              (SqliteFile::Rows{{"wal"}}));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.host().c_str(), &raw), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> holder(raw, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(raw, "SELECT count(*) FROM path", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    {
+        const auto database = file.open();
+        const auto rs = database->OpenRecordset("path");
+        EXPECT_EQ(rs->Fields("pname").Value(), engine::Variant("a"));
+        database->Execute("UPDATE path SET pname = 'b'");
+    }
+    EXPECT_EQ(SqliteFile::query(file.host(), "PRAGMA journal_mode"), (SqliteFile::Rows{{"wal"}}));
+    EXPECT_EQ(SqliteFile::query(file.host(), "SELECT pname FROM path"), (SqliteFile::Rows{{"b"}}));
 }
 
 TEST(UnprivilegedWorkspace, CreateInAReadOnlyFolderFailsAndCreatesNothing) {
