@@ -190,7 +190,9 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const std::string& 
         s.columns.push_back({columns.column(0).toText(), DeclaredType(columns.column(1).toText())});
     if (s.columns.empty())
         throw runtime::RuntimeError(kTableNotFound, "Could not find " + s.name);
-    Statement rows(*s.connection, "SELECT rowid FROM " + quoted(table), kInvalidArgument, context);
+    // Without the ORDER BY, SQLite may scan an index and give its order.
+    Statement rows(*s.connection, "SELECT rowid FROM " + quoted(table) + " ORDER BY rowid",
+                   kInvalidArgument, context);
     while (rows.step())
         s.rowids.push_back(rows.column(0).toInteger());
 }
