@@ -81,10 +81,9 @@ void Connection::readSchema() {
         throw runtime::RuntimeError(kCannotOpen, error.text() + " (held by another connection)");
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    // Only now that the file is known to be a database may anything write.
-    const std::string context = "Cannot set up '" + m_name + "'";
-    execute("PRAGMA journal_mode=DELETE", context);
-    execute("PRAGMA synchronous=FULL", context);
+    // The journal mode is the file's own: another tool may have chosen WAL,
+    // and leaving it needs every other connection closed.
+    execute("PRAGMA synchronous=FULL", "Cannot set up '" + m_name + "'");
 }
 
 void Connection::execute(const std::string& sql, const std::string& context) {

@@ -12,12 +12,14 @@ namespace engine {
 // One SQLite connection on a database file, shared by a Database and the
 // recordsets opened on it. Statements live only inside one call (see
 // Statement), so none is left when the connection closes, and no read
-// transaction outlasts a call. Rollback journal, synchronous=FULL.
+// transaction outlasts a call. synchronous=FULL; the journal mode is the
+// file's own (a created file gets the rollback journal, see Workspace).
 class Connection {
 public:
     // Opens the file at hostPath (which exists) read-write, or read-only where
     // the file is write-protected, never creating it, and reads its schema at
-    // once. name is the drive-letter name that error texts carry.
+    // once; its journal mode stays as it is. name is the drive-letter name
+    // that error texts carry.
     static std::shared_ptr<Connection> open(const std::string& name, const std::string& hostPath);
 
     ~Connection();

@@ -1,6 +1,5 @@
 #include "Recordset.h"
 
-#include <cctype>
 #include <unordered_set>
 
 #include "Connection.h"
@@ -22,13 +21,17 @@ std::string quoted(const std::string& identifier) {
     return text + "\"";
 }
 
+// Not std::tolower: it follows the C locale, which Qt sets from the user's.
+char foldedAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 // SQLite's own rule for names: letter case folds in ASCII only.
 bool sameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
+        if (foldedAscii(a[i]) != foldedAscii(b[i]))
             return false;
     }
     return true;
@@ -190,7 +193,9 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const std::string& 
         s.columns.push_back({columns.column(0).toText(), DeclaredType(columns.column(1).toText())});
     if (s.columns.empty())
         throw runtime::RuntimeError(kTableNotFound, "Could not find " + s.name);
-    Statement rows(*s.connection, "SELECT rowid FROM " + quoted(table), kInvalidArgument, context);
+    // Without the ORDER BY, SQLite may scan an index and give its order.
+    Statement rows(*s.connection, "SELECT rowid FROM " + quoted(table) + " ORDER BY rowid",
+                   kInvalidArgument, context);
     while (rows.step())
         s.rowids.push_back(rows.column(0).toInteger());
 }

@@ -11,15 +11,16 @@ class Database;
 // Names are drive-letter paths ("C:\dir\Lanternhold.mdb").
 class Workspace {
 public:
-    // Creates a new database file and returns it open. Fails (3204) when
-    // anything at all exists at the name (file, folder, link); the name is
-    // claimed atomically, so of two processes creating one file exactly one
+    // Creates a new database file, in the rollback journal mode, and returns
+    // it open. Fails (3204) when anything at all exists at the name (file,
+    // folder, link); of two processes creating one file exactly one
     // succeeds. A missing folder raises 3044, a folder that cannot be written
     // 3051, and nothing is created. The locale text
     // (";LANGID=0x0412;CP=949;COUNTRY=0") is recorded in the engine's own
-    // table (Database::kLocaleTable). Should that fail once the name is
-    // claimed (a full disk), the file stays, empty: it opens later as a
-    // database without a locale.
+    // table (Database::kLocaleTable). The file is built whole under a hidden
+    // name beside the target (".Lanternhold.mdb.XXXXXX") and then linked to
+    // the name, so the name shows only a finished file; a creation that
+    // fails (a full disk: 3026 or 3043) leaves nothing behind.
     std::shared_ptr<Database> CreateDatabase(const std::string& name, const std::string& locale);
 
     // Opens an existing file shared and read-write; never creates one. The
@@ -28,7 +29,9 @@ public:
     // exclusively by another connection (3051) fails here, within a quarter
     // of a second; a failed open writes nothing. Damage beyond the schema
     // raises 3343 when the damaged rows are read. A write-protected file
-    // opens read-only (see Database).
+    // opens read-only (see Database). The file keeps its journal mode: one
+    // that another tool switched to WAL stays WAL, and opens while other
+    // connections hold it.
     std::shared_ptr<Database> OpenDatabase(const std::string& name);
 };
 

@@ -69,6 +69,23 @@ TEST_F(RecordsetTest, RowsComeInStorageOrderAndMovesStopAtBothEnds) {
     EXPECT_TRUE(raises(engine::kInvalidArgument, [&] { rs->valueAt(7, "pno"); }));
 }
 
+// With an index on the table SQLite would scan the index, in pname order.
+TEST_F(RecordsetTest, AnIndexLeavesTheRowsInStorageOrder) {
+    SqliteFile::exec(file.host(), "CREATE INDEX path_pname ON path (pname)");
+    ASSERT_NE(SqliteFile::query(file.host(), "SELECT rowid FROM path"),
+              SqliteFile::query(file.host(), "SELECT rowid FROM path ORDER BY rowid"))
+        << "the index order must differ from storage order for this test to show anything";
+    rs = database->OpenRecordset("path");
+    std::vector<std::int64_t> order;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        order.push_back(value("pno").toInteger());
+    EXPECT_EQ(order, (std::vector<std::int64_t>{7, 6, 5, 4, 3, 2, 1}));
+
+    rs->FindFirst("pno IN (1, 7)");
+    EXPECT_EQ(rs->AbsolutePosition(), 0);
+    EXPECT_EQ(value("pno"), Variant(std::int64_t{7}));
+}
+
 TEST_F(RecordsetTest, ValuesReadAsStoredAndNullRaisesAsText) {
     SqliteFile::exec(file.host(), "UPDATE path SET pno = 6.5 WHERE pno = 6");
     rs->FindFirst(" pno = 6.5");
