@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -68,13 +69,19 @@ public:
 
     const std::string& path() const { return m_path; }
 
-    // Gives the built file the target's name. link() fails on anything at all
-    // that stands there (file, folder, link), so of two processes exactly one
-    // wins.
+    // Gives the built file the target's name. Both calls fail on anything at
+    // all that stands there (file, folder, link), so of two processes exactly
+    // one wins; the rename serves file systems without hard links (FAT).
     void linkTo(const std::string& name, const std::string& hostPath) const {
         if (::link(m_path.c_str(), hostPath.c_str()) == 0)
             return;
-        const int error = errno;
+        int error = errno;
+        if (error == EPERM || error == EOPNOTSUPP || error == EMLINK) {
+            if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, hostPath.c_str(),
+                            RENAME_NOREPLACE) == 0)
+                return;
+            error = errno;
+        }
         if (error == EEXIST)
             refuseExisting(name);
         raiseFileError(error, kInvalidPath, "Cannot create '" + name + "'");
