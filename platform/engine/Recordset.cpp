@@ -239,14 +239,6 @@ void Recordset::MoveFirst() {
     s.moveTo(0);
 }
 
-void Recordset::MoveLast() {
-    State& s = *m_state;
-    s.open();
-    if (s.empty())
-        s.raiseNoCurrent("the recordset has no rows");
-    s.moveTo(s.size() - 1);
-}
-
 void Recordset::MoveNext() {
     State& s = *m_state;
     if (Eof())
@@ -254,21 +246,9 @@ void Recordset::MoveNext() {
     s.moveTo(s.position + 1);
 }
 
-void Recordset::MovePrevious() {
-    State& s = *m_state;
-    if (Bof())
-        s.raiseNoCurrent("already before the first row");
-    s.moveTo(s.position - 1);
-}
-
 bool Recordset::Eof() const {
     m_state->open();
     return m_state->position >= m_state->size();
-}
-
-bool Recordset::Bof() const {
-    m_state->open();
-    return m_state->position < 0 || m_state->empty();
 }
 
 std::int32_t Recordset::AbsolutePosition() const {
@@ -335,14 +315,6 @@ bool Recordset::isEditing() const {
 Field Recordset::Fields(const std::string& name) {
     m_state->open();
     return Field(*this, m_state->columnOf(name));
-}
-
-std::vector<std::string> Recordset::fieldNames() const {
-    m_state->open();
-    std::vector<std::string> names;
-    for (const Column& column : m_state->columns)
-        names.push_back(column.name);
-    return names;
 }
 
 Variant Recordset::valueAt(std::int32_t position, const std::string& fieldName) {

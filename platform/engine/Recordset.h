@@ -37,12 +37,9 @@ public:
     void FindFirst(const std::string& criteria, const std::vector<Variant>& arguments = {});
     bool NoMatch() const;
 
-    void MoveFirst();     // 3021 on an empty recordset
-    void MoveLast();      // 3021 on an empty recordset
-    void MoveNext();      // 3021 when already past the last row
-    void MovePrevious();  // 3021 when already before the first row
+    void MoveFirst();  // 3021 on an empty recordset
+    void MoveNext();   // 3021 when already past the last row
     bool Eof() const;
-    bool Bof() const;
 
     // Position of the current row from 0; -1 when there is none.
     std::int32_t AbsolutePosition() const;
@@ -66,7 +63,6 @@ public:
     // The field of that name, compared without regard to letter case; 3265
     // for a name the table lacks.
     Field Fields(const std::string& name);
-    std::vector<std::string> fieldNames() const;
 
     // The stored value of a field of the row at a position (3001 outside
     // 0..RecordCount-1), without moving the current row.

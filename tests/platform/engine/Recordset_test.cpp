@@ -4,8 +4,8 @@
 #include <sqlite3.h>
 
 #include "EngineFile.h"
-#include "support/Raises.h"
 #include "platform/engine/EngineError.h"
+#include "support/Raises.h"
 #include "support/SqliteFile.h"
 
 namespace {
@@ -42,26 +42,18 @@ protected:
 
 TEST_F(RecordsetTest, RowsComeInStorageOrderAndMovesStopAtBothEnds) {
     ASSERT_EQ(rs->RecordCount(), 7);
-    EXPECT_EQ(rs->fieldNames(), (std::vector<std::string>{"pno", "pname", "pval"}));
     std::vector<std::int64_t> order;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
         order.push_back(value("pno").toInteger());
     EXPECT_EQ(order, (std::vector<std::int64_t>{7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(rs->AbsolutePosition(), -1);
-    EXPECT_FALSE(rs->Bof());
     EXPECT_TRUE(raises(engine::kNoCurrentRecord, [&] { rs->MoveNext(); }, {"path"}));
     EXPECT_TRUE(raises(engine::kNoCurrentRecord, [&] { value("pno"); }));
 
-    rs->MoveLast();
-    EXPECT_EQ(rs->AbsolutePosition(), 6);
-    rs->SetAbsolutePosition(1);
-    rs->MovePrevious();
-    EXPECT_EQ(rs->AbsolutePosition(), 0);
-    rs->MovePrevious();
-    EXPECT_TRUE(rs->Bof());
-    EXPECT_EQ(rs->AbsolutePosition(), -1);
-    EXPECT_TRUE(raises(engine::kNoCurrentRecord, [&] { rs->MovePrevious(); }));
+    rs->SetAbsolutePosition(6);
+    EXPECT_EQ(value("pno").toInteger(), 1);
     EXPECT_TRUE(raises(engine::kInvalidArgument, [&] { rs->SetAbsolutePosition(7); }));
+    EXPECT_TRUE(raises(engine::kInvalidArgument, [&] { rs->SetAbsolutePosition(-1); }));
 
     rs->SetAbsolutePosition(4);
     EXPECT_EQ(rs->valueAt(0, "PNO"), Variant(std::int64_t{7}));
@@ -167,7 +159,7 @@ TEST_F(RecordsetTest, AddNewStoresTheRowAtOnceAndItJoinsTheEnd) {
               (SqliteFile::Rows{{"integer", "10", "text", "네이트온메신저", "null"}}));
 
     // After the last row, a new row leaves the recordset after the last row.
-    rs->MoveLast();
+    rs->SetAbsolutePosition(rs->RecordCount() - 1);
     rs->MoveNext();
     rs->AddNew();
     rs->Update();
@@ -204,7 +196,7 @@ TEST_F(RecordsetTest, EditsNeedTheirPlaceInTheProtocol) {
     EXPECT_EQ(rs->RecordCount(), 7);
     EXPECT_EQ(stored()[0][1], "");
 
-    rs->MoveLast();
+    rs->SetAbsolutePosition(rs->RecordCount() - 1);
     rs->MoveNext();
     EXPECT_TRUE(raises(engine::kNoCurrentRecord, [&] { rs->Edit(); }));
 }
@@ -253,11 +245,10 @@ TEST_F(RecordsetTest, AnEmptyTableHasNoCurrentRow) {
     SqliteFile::exec(file.host(), "DELETE FROM path");
     const auto empty = database->OpenRecordset("path");
     EXPECT_TRUE(empty->Eof());
-    EXPECT_TRUE(empty->Bof());
     EXPECT_EQ(empty->AbsolutePosition(), -1);
     EXPECT_EQ(empty->RecordCount(), 0);
     EXPECT_TRUE(raises(engine::kNoCurrentRecord, [&] { empty->MoveFirst(); }, {"path"}));
-    EXPECT_TRUE(raises(engine::kNoCurrentRecord, [&] { empty->MoveLast(); }));
+    EXPECT_TRUE(raises(engine::kInvalidArgument, [&] { empty->SetAbsolutePosition(0); }));
     EXPECT_TRUE(raises(engine::kNoCurrentRecord, [&] { empty->Fields("pname").Value(); }));
 }
 
