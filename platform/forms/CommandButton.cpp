@@ -12,7 +12,8 @@ CommandButton::CommandButton(std::string name) : Control(std::move(name)) {}
 void CommandButton::create(Form& form, const CommandButtonDesign& design) {
     auto* button = new QPushButton(TextConversion::fromUtf8(design.caption), &parentOn(form));
     place(form, button, design.place, design.tabIndex, design.font, true);
-    button->setAutoDefault(false);
+    // With no default button on the form, Enter clicks the focused button.
+    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, button, [this] {
         EventBridge::raise([this] {
             if (Click)

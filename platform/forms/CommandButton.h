@@ -19,7 +19,8 @@ struct CommandButtonDesign {
 
 // A push button in the standard style, taking the focus in tab-index order.
 // It is neither the default nor the cancel button: Enter and Escape go to
-// the focused control. Click comes when the button is pressed.
+// the focused control. Click comes when the button is pressed, and when it
+// has the focus and Space or Enter is pressed.
 class CommandButton : public Control {
 public:
     explicit CommandButton(std::string name);
