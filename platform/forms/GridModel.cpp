@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "ColumnCollection.h"
+#include "TextConversion.h"
 #include "platform/engine/EngineError.h"
 #include "platform/engine/Recordset.h"
 #include "platform/runtime/DefaultReport.h"
@@ -51,7 +52,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return section == m_markedRow ? QString(kRecordSelector) : QString();
     if (section >= m_columns.Count())
         return {};
-    return QString::fromStdString(m_columns.Item(section).Caption());
+    return TextConversion::fromUtf8(m_columns.Item(section).Caption());
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
@@ -74,14 +75,14 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
             if (rows->AbsolutePosition() != index.row())
                 rows->SetAbsolutePosition(index.row());
             rows->Edit();
-            rows->Fields(dataField).SetValue(engine::Variant(text.toStdString()));
+            rows->Fields(dataField).SetValue(engine::Variant(TextConversion::toUtf8(text)));
             rows->Update();
         }
     } catch (...) {
         const runtime::RuntimeError error = runtime::DefaultReport::currentError();
         cancelPendingEdit(*rows);
         stored = false;
-        Q_EMIT writeRefused(error.number(), QString::fromStdString(error.text()));
+        Q_EMIT writeRefused(error.number(), TextConversion::fromUtf8(error.text()));
     }
     m_cache.remove(index.row());
     Q_EMIT dataChanged(index, index);
@@ -177,7 +178,7 @@ QString GridModel::storedText(int row, const std::string& dataField) const {
     if (dataField.empty() || !rows)
         return {};
     const engine::Variant value = rows->valueAt(row, dataField);
-    return value.IsNull() ? QString() : QString::fromStdString(value.toText());
+    return value.IsNull() ? QString() : TextConversion::fromUtf8(value.toText());
 }
 
 }  // namespace forms
