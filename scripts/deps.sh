@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libgl-dev libxcb1-dev fonts-nanum)
 if [ "${1:-build}" != build ]; then
-  packages+=(googletest libgtest-dev libgmock-dev sqlite3 xvfb openbox xdotool x11-utils util-linux)
+  packages+=(googletest libgtest-dev libgmock-dev sqlite3 xvfb openbox xdotool x11-utils x11-xserver-utils util-linux)
 fi
 if [ "${1:-build}" = bench ]; then
   packages+=(libxtst-dev)

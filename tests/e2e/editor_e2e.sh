@@ -32,6 +32,7 @@ has_run() { [ -f "$WORK/ran" ]; }
 keys() { xdotool key --delay 50 "$@"; }
 
 x11_start
+x11_bind_keys "$CAPTION"
 mkdir "$WORK/app" "$WORK/tool"
 cp "$1" "$WORK/app/Lanternhold"
 # It records the folder it was started in, whole or not at all.

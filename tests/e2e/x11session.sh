@@ -1,5 +1,6 @@
 # Sourced by the end-to-end tests: a private X server with a window manager,
-# and helpers to wait for what the launcher does. Needs Xvfb, openbox, xdotool.
+# and helpers to wait for what the launcher does. Needs Xvfb, openbox, xdotool,
+# xprop and xmodmap.
 
 x11_start() {
   mkfifo "$WORK/display.fifo"
@@ -16,6 +17,26 @@ x11_start() {
     sleep 0.1
   done
   echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1
+}
+
+# x11_bind_keys <text>: binds every character of the text that the keymap
+# lacks to a free keycode, before any client reads the keymap. Left to
+# itself, xdotool binds such a character only while it types it and unbinds
+# it at once, so the client may read the key after it is gone.
+x11_bind_keys() {
+  local LC_ALL=C.UTF-8
+  local text=$1 code keysym i
+  local -a free
+  mapfile -t free < <(xmodmap -pke | awk 'NF == 3 { print $2 }')
+  for ((i = 0; i < ${#text}; i++)); do
+    code=$(printf '%d' "'${text:i:1}")
+    [ "$code" -lt 128 ] && continue
+    keysym=$(printf 'U%04X' "$code")
+    xmodmap -pke | grep -qw "$keysym" && continue
+    [ ${#free[@]} -gt 0 ] || { echo "no free keycode for $keysym"; exit 1; }
+    xmodmap -e "keycode ${free[0]} = $keysym $keysym" || exit 1
+    free=("${free[@]:1}")
+  done
 }
 
 # x11_stop: also under set -e, where a failed kill of a program that has
