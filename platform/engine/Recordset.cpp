@@ -1,5 +1,7 @@
 #include "Recordset.h"
 
+#include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "Connection.h"
@@ -52,6 +54,8 @@ struct Recordset::State {
     std::string name;  // for error texts: the table and its file
     std::vector<Column> columns;
     std::vector<std::int64_t> rowids;
+    // Rowids ascend as long as every added row took a rowid above the last.
+    bool ascending = true;
     // -1 before the first row, rowids.size() after the last one.
     std::int64_t position = 0;
     bool noMatch = false;
@@ -110,6 +114,29 @@ struct Recordset::State {
         return values;
     }
 
+    // With the rowids ascending, the first match in rowid order that the
+    // recordset holds is its first; the scan stops there.
+    std::optional<std::int64_t> firstInRowidOrder(Statement& matches) const {
+        while (matches.step()) {
+            const std::int64_t rowid = matches.column(0).toInteger();
+            const auto at = std::lower_bound(rowids.begin(), rowids.end(), rowid);
+            if (at != rowids.end() && *at == rowid)
+                return at - rowids.begin();
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::int64_t> firstInAnyOrder(Statement& matches) const {
+        std::unordered_set<std::int64_t> matched;
+        while (matches.step())
+            matched.insert(matches.column(0).toInteger());
+        for (std::size_t i = 0; i < rowids.size(); ++i) {
+            if (matched.count(rowids[i]) != 0)
+                return static_cast<std::int64_t>(i);
+        }
+        return std::nullopt;
+    }
+
     void startEdit(Pending mode, std::vector<Variant> values) {
         pending = mode;
         buffer = std::move(values);
@@ -145,6 +172,7 @@ struct Recordset::State {
             rowid = c.lastInsertRowid();
         });
         const bool afterLast = position == size();
+        ascending = ascending && (rowids.empty() || rowid > rowids.back());
         rowids.push_back(rowid);
         if (afterLast)
             position = size();
@@ -204,7 +232,9 @@ Recordset::~Recordset() = default;
 
 void Recordset::FindFirst(const std::string& criteria, const std::vector<Variant>& arguments) {
     State& s = *m_state;
-    Statement query(s.open(), "SELECT rowid FROM " + quoted(s.table) + " WHERE (" + criteria + ")",
+    Statement query(s.open(),
+                    "SELECT rowid FROM " + quoted(s.table) + " WHERE (" + criteria +
+                        ") ORDER BY rowid",
                     kSyntaxInExpression, "Invalid criteria '" + criteria + "' on " + s.name);
     if (query.parameterCount() != static_cast<int>(arguments.size()))
         throw runtime::RuntimeError(kInvalidArgument,
@@ -213,17 +243,10 @@ void Recordset::FindFirst(const std::string& criteria, const std::vector<Variant
                                         std::to_string(arguments.size()));
     for (std::size_t i = 0; i < arguments.size(); ++i)
         query.bind(static_cast<int>(i) + 1, arguments[i]);
-    std::unordered_set<std::int64_t> matches;
-    while (query.step())
-        matches.insert(query.column(0).toInteger());
-    for (std::size_t i = 0; i < s.rowids.size(); ++i) {
-        if (matches.count(s.rowids[i]) != 0) {
-            s.noMatch = false;
-            s.moveTo(static_cast<std::int64_t>(i));
-            return;
-        }
-    }
-    s.noMatch = true;
+    const auto found = s.ascending ? s.firstInRowidOrder(query) : s.firstInAnyOrder(query);
+    s.noMatch = !found;
+    if (found)
+        s.moveTo(*found);
 }
 
 bool Recordset::NoMatch() const {

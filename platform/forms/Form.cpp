@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QThread>
 
@@ -32,6 +34,18 @@ Form*& activeForm() {
 HWND nextHandle() {
     static HWND handle = 0x100;
     return handle += 4;
+}
+
+// The format is the one the name's suffix gives: probing the content would
+// load every image plugin installed first. The image becomes the pixmap
+// without a copy.
+QPixmap readPicture(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {};
+    QImageReader reader(path, file.suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
 }
 
 }  // namespace
@@ -190,7 +204,7 @@ void Form::applyDesign(const FormDesign& design) {
     window.setPalette(palette);
     window.setFont(FontMapping::toQFont(design.font));
     if (!design.picture.empty()) {
-        const QPixmap picture(TextConversion::fromUtf8(design.picture));
+        const QPixmap picture = readPicture(TextConversion::fromUtf8(design.picture));
         if (picture.isNull())
             throw FormsErrors::invalidPicture(design.picture);
         window.setPicture(picture);

@@ -167,6 +167,23 @@ TEST_F(RecordsetTest, AddNewStoresTheRowAtOnceAndItJoinsTheEnd) {
     EXPECT_EQ(rs->RecordCount(), 9);
 }
 
+// Another connection removed the last row, so the row added next takes a
+// rowid below the last one the recordset holds.
+TEST_F(RecordsetTest, FindFirstFindsARowAddedWithARowidBelowTheLastOne) {
+    SqliteFile::exec(file.host(), "UPDATE path SET rowid = rowid * 10");
+    rs = database->OpenRecordset("path");
+    SqliteFile::exec(file.host(), "DELETE FROM path WHERE rowid = 990");
+    rs->AddNew();
+    rs->Fields("pname").SetValue("new");
+    rs->Update();
+    ASSERT_EQ(SqliteFile::query(file.host(), "SELECT rowid FROM path WHERE pname = 'new'"),
+              (SqliteFile::Rows{{"981"}}));
+
+    rs->FindFirst("pname = ?", {"new"});
+    EXPECT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->AbsolutePosition(), 7);
+}
+
 TEST_F(RecordsetTest, EditChangesOnlyTheSetFieldsOfTheCurrentRow) {
     rs->FindFirst(" pno = 1");
     rs->Edit();
