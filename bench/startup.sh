@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time from starting a program to its window being shown, and its peak
 # memory, both measured from outside the process, for the launcher (default
-# table and 10 000 rows) beside a minimal Qt window (the toolkit's floor).
+# table and 10 000 rows) beside a minimal Qt window (the toolkit's floor) and
+# a minimal window that shows Korean text (its floor for text).
 # Usage: bash bench/startup.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,10 +47,13 @@ sqlite3 "$WORK/large/Lanternhold.mdb" "WITH RECURSIVE n(i) AS (SELECT 11 UNION A
 
 {
   series floor "floor window" build/bench/bench/floor_window
+  series textfloor "text floor window" build/bench/bench/text_floor
   series default "$TITLE" "$WORK/default/Lanternhold"
   series rows10000 "$TITLE" "$WORK/large/Lanternhold"
 } >"$WORK/results.txt"
 
 awk 'NR == 1 {fms = $2; fkib = $3}
-     {printf "%-10s %6d ms  %7d KiB  (%.2f x time, %.2f x memory of the floor)\n", $1, $2, $3, $2 / fms, $3 / fkib}' \
-  "$WORK/results.txt"
+     NR == 2 {tms = $2; tkib = $3}
+     {printf "%-10s %6d ms %7d KiB  floor: %.2f x time, %.2f x memory", $1, $2, $3, $2 / fms, $3 / fkib}
+     NR >= 2 {printf "  text floor: %.2f x, %.2f x", $2 / tms, $3 / tkib}
+     {printf "\n"}' "$WORK/results.txt"

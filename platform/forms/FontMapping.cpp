@@ -20,8 +20,11 @@ QStringList installedCandidates(const std::string& name) {
 }
 
 QString family(const Font& font) {
+    // The list of families, not hasFamily: that also resolves the name as an
+    // alias through fontconfig, which costs a font match per control.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& candidate : installedCandidates(font.Name)) {
-        if (QFontDatabase::hasFamily(candidate))
+        if (installed.contains(candidate, Qt::CaseInsensitive))
             return candidate;
     }
     const QString asNamed = TextConversion::fromUtf8(font.Name);
