@@ -142,6 +142,11 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const std::string& name) {
     if (S_ISDIR(status.st_mode))
         throw runtime::RuntimeError(kFileNotFound,
                                     "Could not find file '" + name + "': it is a folder");
+    // SQLite would take an empty file for an empty database and so create
+    // one in it; every file this engine creates holds its locale table.
+    if (status.st_size == 0)
+        throw runtime::RuntimeError(
+            kUnrecognizedFormat, "Unrecognized database format '" + name + "': the file is empty");
     return std::make_shared<Database>(Connection::open(name, hostPath));
 }
 

@@ -26,6 +26,7 @@ enum ErrorNumber : int {
     kOutOfMemory = 7,
     kSubscriptOutOfRange = 9,
     kInternalError = 51,
+    kBadFileName = 52,
     kFileNotFound = 53,
     kDeviceUnavailable = 68,
     kPathFileAccessError = 75,

@@ -51,6 +51,11 @@ std::string toHostPath(const std::string& drivePath) {
 }
 
 std::string toDrivePath(const std::string& hostPath) {
+    if (hostPath.find('\\') != std::string::npos)
+        throw runtime::RuntimeError(
+            runtime::kBadFileName,
+            "Bad file name: '" + hostPath +
+                "' holds a backslash, which drive-letter paths read as a separator");
     std::string folded = foldSeparators(hostPath, '\\');
     if (folded.size() > 1 && folded.back() == '\\')
         folded.pop_back();

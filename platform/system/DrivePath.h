@@ -17,6 +17,8 @@ bool isAvailableDrive(char letter);
 std::string toHostPath(const std::string& drivePath);
 
 // Absolute host path to drive-letter form: "/" -> "C:\", "/a//b/" -> "C:\a\b".
+// Raises 52 (bad file name) for a host name holding a backslash, which the
+// drive-letter form would read as a separator.
 std::string toDrivePath(const std::string& hostPath);
 
 }  // namespace DrivePath

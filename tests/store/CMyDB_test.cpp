@@ -131,6 +131,13 @@ TEST_F(CMyDBTest, MakeDBCreatesTheFileWithBothTablesTheLocaleAndNoRows) {
     EXPECT_EQ(columns("setup"), (SqliteFile::Rows{{"sname", "TEXT(20)"}, {"sval", "TEXT(80)"}}));
     EXPECT_EQ(columns("path"),
               (SqliteFile::Rows{{"pno", "INTEGER"}, {"pname", "TEXT(20)"}, {"pval", "TEXT(80)"}}));
+    EXPECT_EQ(SqliteFile::query(exe.databaseFile(),
+                                "SELECT sql FROM sqlite_master WHERE name IN ('setup', 'path') "
+                                "ORDER BY name DESC"),
+              (SqliteFile::Rows{{"CREATE TABLE setup (    sname TEXT(20),    sval  TEXT(80))"},
+                                {"CREATE TABLE path (    pno Integer,    pname TEXT(20),    pval  "
+                                 "TEXT(80))"}}))
+        << "the statements as written, blank for blank";
     EXPECT_EQ(SqliteFile::query(exe.databaseFile(), "SELECT count(*) FROM path"),
               (SqliteFile::Rows{{"0"}}));
 

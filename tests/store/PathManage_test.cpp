@@ -86,6 +86,8 @@ TEST_F(PathManageTest, LoadMenuFollowsRowOrderAndReadsAtMostTenRows) {
     for (int i = 1; i <= 12; ++i)
         sql("INSERT INTO path VALUES (" + std::to_string(13 - i) + ", 'row " + std::to_string(i) +
             "', 'C:\\r.exe')");
+    // Read as a caption, a Null would raise.
+    sql("UPDATE path SET pname = NULL WHERE rowid = 11");
     PathManage::LoadMenu();
     EXPECT_EQ(PathManage::MenuName, menuOf({"row 1", "row 2", "row 3", "row 4", "row 5", "row 6",
                                             "row 7", "row 8", "row 9", "row 10"}));

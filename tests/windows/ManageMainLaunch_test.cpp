@@ -134,6 +134,21 @@ TEST_F(ManageMainLaunchTest, TheCaptionIsComparedAsAValue) {
     }
 }
 
+TEST_F(ManageMainLaunchTest, AnEmptyCaptionFindsTheEmptyTextAndNeverANull) {
+    program("null");
+    const RecordingProgram empty = program("empty");
+    storeEntry(kRow, "");
+    storePath(kRow, drive("empty", "x.exe"));
+    reloadCaptions();
+    EXPECT_EQ(window.Label2(kRow).Caption(), "3. ") << "the digit, the dot and the blank stay";
+    // An earlier row, nulled after the captions were read.
+    SqliteFile::exec(executable.databaseFile(), "UPDATE path SET pname = NULL WHERE rowid = 1");
+    storePath(1, drive("null", "x.exe"));
+    launch();
+    EXPECT_EQ(takeRecord(empty).workingDirectory, host("empty"));
+    EXPECT_EQ(reported(), std::vector<int>{});
+}
+
 TEST_F(ManageMainLaunchTest, OfTwoRowsWithOneCaptionTheFirstRowsProgramStarts) {
     const RecordingProgram first = program("first");
     program("second");

@@ -239,6 +239,7 @@ TEST_F(WorkspaceTest, OpenRefusesAFileThatIsNoIntactDatabaseAndLeavesItByteForBy
         std::string bytes;
     };
     const Case cases[] = {
+        {"empty file", ""},
         {"text file", "menu entries, one a line\n"},
         {"valid header, garbage pages",
          valid.substr(0, 100) + std::string(valid.size() - 100, 'Z')},

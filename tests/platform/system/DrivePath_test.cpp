@@ -54,4 +54,13 @@ TEST(DrivePath, ToDrivePath) {
     }
 }
 
+// On the host a backslash is a character of a name: read back, the path
+// would name another file.
+TEST(DrivePath, AHostNameWithABackslashHasNoDrivePath) {
+    const runtime::RuntimeError error =
+        raisedError([] { DrivePath::toDrivePath(R"(/opt/a\b/Lanternhold)"); });
+    EXPECT_EQ(error.number(), runtime::kBadFileName);
+    EXPECT_NE(error.text().find(R"(/opt/a\b/Lanternhold)"), std::string::npos) << error.text();
+}
+
 }  // namespace
