@@ -25,6 +25,15 @@ window_titled() {
   return 1
 }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# True when the first window stands in front of the second: later in the
+# window manager's stacking order, which runs from bottom to top.
+in_front_of() {
+  local front back
+  front=$(printf '0x%x' "$1"); back=$(printf '0x%x' "$2")
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/,//g' | tr ' ' '\n' |
+    awk -v front="$front" -v back="$back" \
+      '$0 == back { b = NR } $0 == front { f = NR } END { exit !(b && f > b) }'
+}
 is_gone() { [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 stored_caption() { sqlite3 "$db" "SELECT pname FROM path WHERE rowid = 1"; }
 caption_is() { [ "$(stored_caption)" = "$1" ]; }
@@ -56,6 +65,7 @@ wait_for 5 is_active "$main" || fail "the main window is not active"
 keys Tab space
 editor=$(window_titled "$EDITOR_TITLE") || fail "btnSetup opened no window titled '$EDITOR_TITLE'"
 wait_for 5 is_active "$editor" || fail "the editor is not the active window"
+in_front_of "$main" "$editor" || fail "the editor came in front of the topmost main window"
 
 # The grid has the focus on entry 1's caption: typing replaces it, and
 # leaving the row stores it.

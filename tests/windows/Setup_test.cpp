@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -493,6 +494,41 @@ TEST_F(SetupTest, BOkAfterTheMainWindowClosedUnloadsTheEditorAndLeavesTheMainWin
     EXPECT_FALSE(mainWindow.isLoaded());
     EXPECT_FALSE(forms::Form::anyLoaded());
     EXPECT_EQ(PathManage::MenuName[1], "워드") << "the captions are reloaded all the same";
+}
+
+TEST_F(SetupTest, BOkWithoutAnEditShowsTheCaptionsAsStoredWhenItReadsThem) {
+    start();
+    SqliteFile::exec(executable.databaseFile(),
+                     "UPDATE path SET pname = 'elsewhere' WHERE rowid = 10");
+    click(editor.bOK);
+    EXPECT_FALSE(editor.isLoaded());
+    EXPECT_EQ(mainWindow.Label2(0).Caption(), "0. elsewhere");
+}
+
+// Without the database file, Load ends at its Refresh and leaves the editor
+// unloaded; bOK ends at its Refresh and leaves the editor open and the
+// captions as they were.
+TEST_F(SetupTest, AMissingDatabaseFileIsReportedAndLeavesTheEditorWhereItStopped) {
+    RecordingDialogs dialogs;
+    startMain();
+    const std::string file = executable.databaseFile();
+    const std::string away = file + ".away";
+    std::filesystem::rename(file, away);
+    click(mainWindow.btnSetup);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_THAT(dialogs.boxes[0].prompt, HasSubstr("3024"));
+    EXPECT_FALSE(editor.isLoaded());
+
+    std::filesystem::rename(away, file);
+    openEditor();
+    type(QStringLiteral("워드"));
+    press(Qt::Key_Down);
+    std::filesystem::rename(file, away);
+    click(editor.bOK);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_THAT(dialogs.boxes[1].prompt, HasSubstr("3024"));
+    EXPECT_TRUE(editor.isLoaded());
+    EXPECT_EQ(mainWindow.Label2(1).Caption(), "1. 사이보스플러스");
 }
 
 // The grid's own connection stays open on a large table while a launch from
