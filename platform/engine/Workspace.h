@@ -24,10 +24,10 @@ public:
     std::shared_ptr<Database> CreateDatabase(const std::string& name, const std::string& locale);
 
     // Opens an existing file shared and read-write; never creates one. The
-    // schema is read at once, so a missing file or a folder (3024), an empty file, a
-    // file that is no database or whose schema is damaged (3343), or one held
-    // exclusively by another connection (3051) fails here, within a quarter
-    // of a second; a failed open writes nothing. Damage beyond the schema
+    // schema is read at once, so a missing file or a folder (3024), an empty
+    // file, a file that is no database or whose schema is damaged (3343), or
+    // one held exclusively by another connection (3051) fails here, within a
+    // quarter of a second; a failed open writes nothing. Damage beyond the schema
     // raises 3343 when the damaged rows are read. A write-protected file
     // opens read-only (see Database). The file keeps its journal mode: one
     // that another tool switched to WAL stays WAL, and opens while other
